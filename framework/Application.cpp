@@ -1,0 +1,89 @@
+#include "Application.h"
+
+#include "QtBridge.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+
+TApplication& TheApplication()
+{
+    static TApplication application;
+    return application;
+}
+
+// The program's identity, stored among its resources by the program's build.
+constexpr const char* DesktopIdResource = ":/application/desktop-id";
+constexpr const char* IconResource = ":/application/icon";
+
+void ApplyProgramIdentity()
+{
+    QFile desktopId(QString::fromLatin1(DesktopIdResource));
+    if (desktopId.open(QIODevice::ReadOnly))
+    {
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId.readAll()).trimmed());
+    }
+    if (QFile::exists(QString::fromLatin1(IconResource)))
+    {
+        QApplication::setWindowIcon(QIcon(QString::fromLatin1(IconResource)));
+    }
+}
+
+} // namespace
+
+TApplication* const Application = &TheApplication();
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication()
+{
+    // The forms need the window system, so they go before it.
+    DestroyComponents();
+    qtApplication_.reset();
+}
+
+void TApplication::Initialize()
+{
+    if (QApplication::instance() == nullptr)
+    {
+        // Qt keeps these for as long as it runs.
+        static int argumentCount = 1;
+        static char* arguments[] = {program_invocation_short_name, nullptr};
+        qtApplication_ = std::make_unique<QApplication>(argumentCount, arguments);
+    }
+    // Closing a window other than the main form does not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    ApplyProgramIdentity();
+}
+
+void TApplication::Run()
+{
+    if (mainForm_ == nullptr || terminated_)
+    {
+        return;
+    }
+    mainForm_->Show();
+    if (!terminated_)
+    {
+        QApplication::exec();
+    }
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::ExitOnFormError(const std::string& failure)
+{
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, failure.c_str());
+    std::exit(EXIT_FAILURE);
+}

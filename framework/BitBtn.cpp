@@ -1,0 +1,69 @@
+#include "BitBtn.h"
+
+#include "Form.h"
+#include "QtBridge.h"
+#include "ResourceStrings.h"
+
+#include <QIcon>
+#include <QPushButton>
+
+namespace
+{
+
+struct TBitBtnKindInfo
+{
+    TBitBtnKind Kind;
+    std::string_view Caption;
+    const char* Glyph;
+    TModalResult ModalResult;
+};
+
+constexpr TBitBtnKindInfo KindInfos[] = {
+    {TBitBtnKind::bkCustom, "", nullptr, TModalResult::mrNone},
+    {TBitBtnKind::bkRetry, SRetryButton, ":/glyphs/BBRETRY", TModalResult::mrRetry},
+    {TBitBtnKind::bkClose, SCloseButton, ":/glyphs/BBCLOSE", TModalResult::mrNone},
+};
+
+const TBitBtnKindInfo& InfoOf(TBitBtnKind kind)
+{
+    for (const TBitBtnKindInfo& info : KindInfos)
+    {
+        if (info.Kind == kind)
+        {
+            return info;
+        }
+    }
+    return KindInfos[0];
+}
+
+} // namespace
+
+TBitBtn::TBitBtn()
+{
+    dynamic_cast<QPushButton&>(Widget()).setIconSize(QSize(16, 16));
+}
+
+void TBitBtn::SetKind(TBitBtnKind kind)
+{
+    kind_ = kind;
+    const TBitBtnKindInfo& info = InfoOf(kind);
+    if (kind == TBitBtnKind::bkCustom)
+    {
+        return;
+    }
+    SetCaption(std::string(info.Caption));
+    SetModalResult(info.ModalResult);
+    dynamic_cast<QPushButton&>(Widget()).setIcon(QIcon(QString::fromLatin1(info.Glyph)));
+}
+
+void TBitBtn::Click()
+{
+    if (kind_ == TBitBtnKind::bkClose)
+    {
+        if (TForm* form = GetParentForm(*this))
+        {
+            form->Close();
+        }
+    }
+    TButton::Click();
+}

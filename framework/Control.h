@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Component.h"
+#include "Graphics.h"
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// An event handler: the program's method that the framework calls, with the control that
+// caused the event as Sender.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// A visible control in a window. It sits in its Parent's client area, at Left/Top in pixels,
+// and is drawn by one widget of the window system, which it owns. The parent does not own its
+// controls; their owner does.
+class TControl : public TComponent
+{
+public:
+    static constexpr std::string_view StaticClassName = "TControl";
+
+    ~TControl() override;
+
+    std::string_view ClassName() const override { return StaticClassName; }
+
+    TControl* Parent() const { return parent_; }
+    void SetParent(TControl* parent);
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl& Controls(int index) const;
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+    void SetTop(int top) { SetBounds(left_, top, width_, height_); }
+    void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+    void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+    void SetBounds(int left, int top, int width, int height);
+
+    // Tab and Shift+Tab visit the controls of one parent in ascending TabOrder.
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
+
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+    bool CanFocus() const;
+    bool Focused() const;
+    void SetFocus();
+
+    // The widget that draws this control; for the framework's own use.
+    QWidget& Widget() const { return *widget_; }
+
+protected:
+    explicit TControl(std::unique_ptr<QWidget> widget);
+
+    // Moves the widget to the control's bounds; a window places its frame instead.
+    virtual void ApplyBounds();
+
+private:
+    void RemoveControl(TControl& control);
+
+    std::unique_ptr<QWidget> widget_;
+    TControl* parent_ = nullptr;
+    std::vector<TControl*> controls_;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    int tabOrder_ = 0;
+    TFont font_;
+    TColor color_ = TColor::clDefault;
+};

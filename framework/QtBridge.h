@@ -1,0 +1,27 @@
+#pragma once
+
+// Conversions between the framework's values and Qt's; used only inside the framework.
+
+#include "Graphics.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+QString ToQString(std::string_view text);
+std::string ToStdString(const QString& text);
+
+QPalette::ColorRole ToColorRole(TColor color);
+QFont ToQFont(const TFont& font);
+QImage ToQImage(const TIcon& icon);
+
+// Runs an event handler so that nothing it throws unwinds through Qt's event loop: the
+// failure is shown to the user in an error dialog over origin's window, and the program
+// carries on.
+void DispatchEvent(QWidget& origin, const std::function<void()>& handler);
