@@ -44,7 +44,13 @@ TApplication::TApplication() = default;
 
 TApplication::~TApplication()
 {
+    Shutdown();
+}
+
+void TApplication::Shutdown()
+{
     // The forms need the window system, so they go before it.
+    mainForm_ = nullptr;
     DestroyComponents();
     qtApplication_.reset();
 }
@@ -74,6 +80,12 @@ void TApplication::Run()
     {
         QApplication::exec();
     }
+    // The program ends when Run returns. Qt must go while its own globals still exist, so a
+    // window system started here is taken down here, after the forms that use it.
+    if (qtApplication_ != nullptr)
+    {
+        Shutdown();
+    }
 }
 
 void TApplication::Terminate()
@@ -85,5 +97,6 @@ void TApplication::Terminate()
 void TApplication::ExitOnFormError(const std::string& failure)
 {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, failure.c_str());
+    Shutdown();
     std::exit(EXIT_FAILURE);
 }

@@ -56,7 +56,9 @@ public:
         }
     }
 
-    // Shows the main form and handles the window system's messages until Terminate.
+    // Shows the main form and handles the window system's messages until Terminate. If
+    // Initialize started the window system, Run frees the forms and stops it before it
+    // returns, since the program ends then.
     void Run();
     void Terminate();
     bool Terminated() const { return terminated_; }
@@ -64,7 +66,9 @@ public:
     TForm* MainForm() const { return mainForm_; }
 
 private:
-    [[noreturn]] static void ExitOnFormError(const std::string& failure);
+    // Frees the forms, then the window system.
+    void Shutdown();
+    [[noreturn]] void ExitOnFormError(const std::string& failure);
 
     std::unique_ptr<QApplication> qtApplication_;
     TForm* mainForm_ = nullptr;

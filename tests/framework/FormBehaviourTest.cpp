@@ -1,0 +1,228 @@
+#include "Application.h"
+#include "TestForm.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace
+{
+
+QPlainTextEdit& Editor(const TMemo& memo)
+{
+    return dynamic_cast<QPlainTextEdit&>(memo.Widget());
+}
+
+QPushButton& PushButton(const TButton& button)
+{
+    return dynamic_cast<QPushButton&>(button.Widget());
+}
+
+// A shown and active test form, as the user meets it.
+class FormBehaviour : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        application.CreateForm(form);
+        ASSERT_NE(form, nullptr);
+        form->Show();
+        QApplication::setActiveWindow(&form->Widget());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form->Widget()));
+    }
+
+    void Type(TControl& control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&control.Widget(), key, modifiers);
+    }
+
+    TApplication application;
+    TTestForm* form = nullptr;
+};
+
+} // namespace
+
+TEST_F(FormBehaviour, FirstFormCreatedIsTheMainForm)
+{
+    EXPECT_EQ(application.MainForm(), form);
+    EXPECT_EQ(form->Owner(), &application);
+    EXPECT_EQ(form->Caption(), "Prüfung");
+    EXPECT_EQ(form->Widget().windowTitle(), QString::fromUtf8("Prüfung"));
+}
+
+TEST_F(FormBehaviour, BitmapButtonKindsSupplyCaptionGlyphAndModalResult)
+{
+    struct KindCase
+    {
+        TBitBtn* Button;
+        TBitBtnKind Kind;
+        const char* Caption;
+        TModalResult ModalResult;
+    };
+    const KindCase cases[] = {
+        {form->RetryButton, TBitBtnKind::bkRetry, "&Wiederholen", TModalResult::mrRetry},
+        {form->CloseButton, TBitBtnKind::bkClose, "S&chließen", TModalResult::mrNone},
+    };
+    for (const KindCase& c : cases)
+    {
+        EXPECT_EQ(c.Button->Kind(), c.Kind);
+        EXPECT_EQ(c.Button->Caption(), c.Caption);
+        EXPECT_EQ(PushButton(*c.Button).text(), QString::fromUtf8(c.Caption));
+        EXPECT_FALSE(PushButton(*c.Button).icon().isNull()) << c.Caption;
+        EXPECT_EQ(c.Button->ModalResult(), c.ModalResult);
+    }
+}
+
+TEST_F(FormBehaviour, RetryButtonOnlySetsTheModalResult)
+{
+    Editor(*form->Memo1).setPlainText("Notiz");
+    PushButton(*form->RetryButton).click();
+
+    EXPECT_EQ(form->ModalResult(), TModalResult::mrRetry);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_FALSE(application.Terminated());
+    EXPECT_EQ(form->Memo1->Lines().Text(), "Notiz");
+    EXPECT_EQ(form->clicks, 0);
+}
+
+TEST_F(FormBehaviour, CloseButtonClosesTheMainFormAndEndsTheApplication)
+{
+    PushButton(*form->CloseButton).click();
+    EXPECT_FALSE(form->Visible());
+    EXPECT_TRUE(application.Terminated());
+}
+
+TEST_F(FormBehaviour, RunReturnsWhenTheMainFormIsClosed)
+{
+    // As when the window manager's close button is used: the window gets a close request.
+    QTimer::singleShot(0, &form->Widget(), [this] { form->Widget().close(); });
+    application.Run();
+    EXPECT_TRUE(application.Terminated());
+}
+
+TEST_F(FormBehaviour, FocusStartsOnTheFirstControlInTabOrder)
+{
+    EXPECT_TRUE(form->Memo1->Focused());
+    EXPECT_EQ(form->ActiveControl(), form->Memo1);
+    EXPECT_FALSE(form->Panel1->CanFocus());
+}
+
+TEST_F(FormBehaviour, TabAndShiftTabFollowTabOrder)
+{
+    const std::vector<TControl*> order = {form->Memo1, form->Button1, form->RetryButton,
+                                          form->CloseButton, form->Memo1};
+    for (std::size_t i = 1; i < order.size(); ++i)
+    {
+        Type(*form->ActiveControl(), Qt::Key_Tab);
+        EXPECT_EQ(form->ActiveControl(), order[i]) << "after Tab number " << i;
+    }
+    Type(*form->ActiveControl(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(form->ActiveControl(), form->CloseButton);
+}
+
+TEST_F(FormBehaviour, AltLetterPressesItsButtonWhileTheMemoHasFocus)
+{
+    // A button pressed by its letter shows itself pressed for a moment before it clicks.
+    ASSERT_TRUE(form->Memo1->Focused());
+    Type(*form->Memo1, Qt::Key_L, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->clicks == 1; }));
+    EXPECT_EQ(form->lastSender, form->Button1);
+
+    Type(*form->Memo1, Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->ModalResult() == TModalResult::mrRetry; }));
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(form->Memo1->Lines().Text(), "");
+    EXPECT_EQ(form->clicks, 1);
+
+    Type(*form->Memo1, Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return application.Terminated(); }));
+    EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(FormBehaviour, EnterInTheMemoBreaksTheLineAndPressesNoButton)
+{
+    QTest::keyClicks(&form->Memo1->Widget(), "ab");
+    Type(*form->Memo1, Qt::Key_Return);
+    QTest::keyClicks(&form->Memo1->Widget(), "c");
+    Type(*form->Memo1, Qt::Key_Escape);
+
+    EXPECT_EQ(form->Memo1->Lines().Text(), "ab\nc");
+    EXPECT_EQ(form->clicks, 0);
+    EXPECT_TRUE(form->Visible());
+}
+
+TEST_F(FormBehaviour, FocusedButtonIsPressedBySpaceAndEnter)
+{
+    form->Button1->SetFocus();
+    Type(*form->Button1, Qt::Key_Space);
+    Type(*form->Button1, Qt::Key_Return);
+    Type(*form->Button1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form->clicks, 3);
+}
+
+TEST_F(FormBehaviour, FailingHandlerIsReportedAndTheProgramGoesOn)
+{
+    Editor(*form->Memo1).setPlainText("bleibt");
+    form->onButton1Click = [] { throw std::runtime_error("Speicher erschöpft"); };
+
+    EXPECT_NO_THROW(PushButton(*form->Button1).click());
+
+    const auto dialogs = form->Widget().findChildren<QMessageBox*>();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs[0]->isVisible());
+    EXPECT_EQ(dialogs[0]->text(), QString::fromUtf8("Speicher erschöpft"));
+    EXPECT_EQ(form->Memo1->Lines().Text(), "bleibt");
+    EXPECT_FALSE(application.Terminated());
+
+    dialogs[0]->close();
+    form->onButton1Click = nullptr;
+    PushButton(*form->Button1).click();
+    EXPECT_EQ(form->clicks, 2);
+}
+
+TEST_F(FormBehaviour, ControlsKeepTheirPlaceWhenTheWindowIsResized)
+{
+    const std::vector<TControl*> controls = {form->Panel1, form->Memo1, form->Button1,
+                                             form->RetryButton, form->CloseButton};
+    std::vector<QRect> designed;
+    for (const TControl* control : controls)
+    {
+        designed.push_back(control->Widget().geometry());
+        EXPECT_EQ(designed.back(), QRect(control->Left(), control->Top(), control->Width(),
+                                         control->Height()));
+    }
+    for (const QSize size : {QSize(800, 600), QSize(120, 90)})
+    {
+        form->Widget().resize(size);
+        QApplication::processEvents();
+        for (std::size_t i = 0; i < controls.size(); ++i)
+        {
+            EXPECT_EQ(controls[i]->Widget().geometry(), designed[i]) << controls[i]->Name();
+        }
+    }
+}
+
+TEST_F(FormBehaviour, DesignFontResolvesToLiberationSansAndCaptionsFit)
+{
+    const QFontInfo face(form->Memo1->Widget().font());
+    EXPECT_EQ(face.family(), "Liberation Sans");
+    EXPECT_EQ(face.pixelSize(), 11);
+
+    for (const TButton* button : {form->Button1, static_cast<TButton*>(form->RetryButton),
+                                  static_cast<TButton*>(form->CloseButton)})
+    {
+        const QPushButton& widget = PushButton(*button);
+        const QSize needed = widget.sizeHint();
+        EXPECT_LE(needed.width(), widget.width()) << button->Caption();
+        EXPECT_LE(QFontMetrics(widget.font()).height(), widget.height()) << button->Caption();
+    }
+}

@@ -1,0 +1,244 @@
+#include "Application.h"
+#include "FormReader.h"
+#include "Memo.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+
+// The smallest form class that has a field of each kind the reader fills and one method.
+class TReaderForm : public TForm
+{
+public:
+    TMemo* Memo1 = nullptr;
+    TButton* Button1 = nullptr;
+    void Clicked(TObject*) { ++clicks; }
+    int clicks = 0;
+
+    static const TPublishedTable& Published()
+    {
+        static const TPublishedTable table{
+            "TReaderForm",
+            {PublishedField("Memo1", &TReaderForm::Memo1),
+             PublishedField("Button1", &TReaderForm::Button1)},
+            {PublishedMethod("Clicked", &TReaderForm::Clicked)},
+        };
+        return table;
+    }
+};
+
+const std::string Resource = "TREADERFORM";
+
+// The fields' components, written on one line each so that the bad cases can point at
+// columns easily.
+const std::string Fields = "  Memo1: TMemo { Left = 1 }\n"
+                           "  Button1: TButton { OnClick = Clicked }\n";
+
+std::unique_ptr<TReaderForm> Read(const std::string& text)
+{
+    auto form = std::make_unique<TReaderForm>();
+    ReadFormText(*form, TReaderForm::Published(), Resource, text);
+    return form;
+}
+
+std::string Form(const std::string& body)
+{
+    return "F: TReaderForm {\n" + body + "}\n";
+}
+
+} // namespace
+
+TEST(FormReader, BuildsComponentsWithTheirPropertiesFieldsAndEvents)
+{
+    const auto form = Read(Form("  Left = 10 Top = 20 Width = 300 Height = 200\n"
+                                "  Caption = \"S&chließen – ünd\"\n"
+                                "  Font.Height = -11 Font.Name = \"MS Sans Serif\"\n"
+                                "  Font.Style = [fsBold, fsItalic]\n"
+                                "  P: TPanel {\n"
+                                "    Left = 5 Top = 6 Width = 280 Height = 150\n"
+                                "    Memo1: TMemo { Left = 1 Top = 2 Width = 3 Height = 4 }\n"
+                                "    Button1: TButton { Caption = \"&Los\" OnClick = Clicked "
+                                "TabOrder = 7 }\n"
+                                "  }\n"));
+
+    EXPECT_EQ(form->Name(), "F");
+    EXPECT_EQ(form->Caption(), "S&chließen – ünd");
+    EXPECT_EQ(form->Left(), 10);
+    EXPECT_EQ(form->Height(), 200);
+    EXPECT_EQ(form->Font().Height, -11);
+    EXPECT_EQ(form->Font().Style, (TFontStyles{TFontStyle::fsBold, TFontStyle::fsItalic}));
+
+    ASSERT_NE(form->Memo1, nullptr);
+    ASSERT_NE(form->Button1, nullptr);
+    TComponent* panel = form->FindComponent("P");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(form->Memo1->Parent(), panel);
+    EXPECT_EQ(form->Memo1->Owner(), form.get());
+    EXPECT_EQ(form->ComponentCount(), 3);
+    EXPECT_EQ(form->Memo1->Width(), 3);
+    EXPECT_EQ(form->Button1->Caption(), "&Los");
+    EXPECT_EQ(form->Button1->TabOrder(), 7);
+
+    dynamic_cast<QPushButton&>(form->Button1->Widget()).click();
+    EXPECT_EQ(form->clicks, 1);
+}
+
+TEST(FormReader, ReadsTheIconRowByRow)
+{
+    std::string rows;
+    for (int row = 0; row < 32; ++row)
+    {
+        rows += "    \"" + std::string(31, row == 0 ? 'F' : '.') + "0\"\n";
+    }
+    const auto form = Read(Form("  Icon = (\n" + rows + "  )\n" + Fields));
+
+    ASSERT_EQ(form->Icon().Rows.size(), 32u);
+    EXPECT_EQ(form->Icon().Rows[0], std::string(31, 'F') + "0");
+}
+
+TEST(FormReader, TakesCommentsAndAnEmptySet)
+{
+    const auto form = Read("# a window\nF: TReaderForm { # its class\n  Font.Style = []\n" +
+                           Fields + "}\n");
+    EXPECT_TRUE(form->Font().Style.empty());
+}
+
+struct BadDescription
+{
+    const char* Case;
+    std::string Text;
+    std::string Message;
+};
+
+void PrintTo(const BadDescription& bad, std::ostream* out)
+{
+    *out << bad.Case;
+}
+
+class FormReaderRefuses : public testing::TestWithParam<BadDescription>
+{
+};
+
+TEST_P(FormReaderRefuses, WithItsPlaceAndReason)
+{
+    const BadDescription& bad = GetParam();
+    try
+    {
+        Read(bad.Text);
+        FAIL() << "accepted: " << bad.Text;
+    }
+    catch (const EFormError& error)
+    {
+        EXPECT_EQ(std::string(error.what()), Resource + ":" + bad.Message);
+    }
+}
+
+std::string Nested(int depth)
+{
+    std::string text = "F: TReaderForm {\n";
+    for (int i = 0; i < depth; ++i)
+    {
+        text += "P" + std::to_string(i) + ": TPanel {\n";
+    }
+    return text + std::string(static_cast<std::size_t>(depth) + 1, '}');
+}
+
+// Each line reads: what is wrong, the description, and the expected "line:column: reason".
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormReaderRefuses,
+    testing::Values(
+        BadDescription{"MissingColon", "F TReaderForm {}",
+                       "1:3: expected ':' after the component's name, found 'TReaderForm'"},
+        BadDescription{"MissingBrace", "F: TReaderForm {\n" + Fields,
+                       "4:1: expected a property or a component, found the end of the text"},
+        BadDescription{"TextAfterTheForm", Form(Fields) + "x",
+                       "5:1: expected the end of the text after the form's closing '}', "
+                       "found 'x'"},
+        BadDescription{"MissingValue", Form("  Left =\n" + Fields),
+                       "3:8: expected a property or a component, found ':'"},
+        BadDescription{"UnterminatedString", Form("  Caption = \"open\n"),
+                       "2:13: unterminated string"},
+        BadDescription{"UnknownEscape", Form("  Caption = \"a\\tb\"\n"),
+                       "2:15: unknown escape in string"},
+        BadDescription{"StrayCharacter", Form("  Left = 1;\n"), "2:11: unexpected character ';'"},
+        BadDescription{"NotUtf8", Form("  Caption = \"\xC3\x28\"\n"),
+                       "2:14: the text is not valid UTF-8"},
+        BadDescription{"NumberTooLong", Form("  Left = 99999999999999999999\n"),
+                       "2:10: the number 99999999999999999999 is out of range"},
+        BadDescription{"NumberOutOfRange", Form("  Width = -5\n"),
+                       "2:11: the number -5 is not between 0 and 32767"},
+        BadDescription{"WrongRootClass", "F: TForm2 {}",
+                       "1:4: the description is of class 'TForm2', but the form is a TReaderForm"},
+        BadDescription{"UnknownClass", Form("  L: TLabel {}\n" + Fields),
+                       "2:6: unknown component class 'TLabel'"},
+        BadDescription{"FormInsideAForm", Form("  G: TForm {}\n" + Fields),
+                       "2:6: a TForm cannot be placed in a form"},
+        BadDescription{"UnknownProperty", Form(Fields + "  B: TButton { Widht = 75 }\n"),
+                       "4:16: TButton has no property 'Widht'"},
+        BadDescription{"UnknownFormProperty", Form("  Kind = bkClose\n" + Fields),
+                       "2:3: TReaderForm has no property 'Kind'"},
+        BadDescription{"PropertySetTwice", Form("  Left = 1\n  Left = 2\n" + Fields),
+                       "3:3: the property 'Left' is set twice"},
+        BadDescription{"UnknownColour", Form("  Color = clBtnFce\n"),
+                       "2:11: 'clBtnFce' is not a colour"},
+        BadDescription{"UnknownKind", Form(Fields + "  B: TBitBtn { Kind = bkRetyr }\n"),
+                       "4:23: 'bkRetyr' is not a button kind"},
+        BadDescription{"UnknownFontStyle", Form("  Font.Style = [fsBold, fsFat]\n"),
+                       "2:25: 'fsFat' is not a font style"},
+        BadDescription{"NumberForString", Form("  Caption = 12\n"),
+                       "2:13: expected a string, found a number"},
+        BadDescription{"StringForNumber", Form("  Left = \"10\"\n"),
+                       "2:10: expected a number, found a string"},
+        BadDescription{"StringForBoolean", Form("  OldCreateOrder = \"no\"\n"),
+                       "2:20: expected a name, found a string"},
+        BadDescription{"NotABoolean", Form("  OldCreateOrder = Maybe\n"),
+                       "2:20: 'Maybe' is not True or False"},
+        BadDescription{"IconTooShort", Form("  Icon = (\"0\")\n"),
+                       "2:10: an icon has 32 rows, found 1"},
+        BadDescription{"FieldMissing", Form("  Memo1: TMemo {}\n"),
+                       "1:1: TReaderForm has a field 'Button1', but the description has no "
+                       "component of that name"},
+        BadDescription{"FieldOfAnotherClass",
+                       Form("  Memo1: TButton {}\n  Button1: TButton {}\n"),
+                       "2:10: the field 'Memo1' of TReaderForm is a TMemo, not a TButton"},
+        BadDescription{"EventNotPublished",
+                       Form("  Memo1: TMemo {}\n  Button1: TButton { OnClick = Clikced }\n"),
+                       "3:32: TReaderForm has no published method 'Clikced'"},
+        BadDescription{"DuplicateName", Form(Fields + "  Memo1: TMemo {}\n"),
+                       "4:3: a component named 'Memo1' already exists"},
+        BadDescription{"ControlInsideAButton",
+                       Form("  Memo1: TMemo {}\n  Button1: TButton { X: TMemo {} }\n"),
+                       "3:22: a TButton cannot hold other controls"},
+        BadDescription{"NestedTooDeeply", Nested(70), "65:1: components are nested too deeply"}),
+    [](const testing::TestParamInfo<BadDescription>& info) { return info.param.Case; });
+
+TEST(FormReader, FindsTheDescriptionStoredForTheClass)
+{
+    EXPECT_EQ(FormResourceName("TForm1"), "TFORM1");
+    TReaderForm form;
+    try
+    {
+        ReadForm(form, TReaderForm::Published());
+        FAIL() << "found a description that was never stored";
+    }
+    catch (const EFormError& error)
+    {
+        EXPECT_EQ(std::string(error.what()),
+                  "TREADERFORM: no form description is stored for TReaderForm");
+    }
+}
+
+TEST(FormReaderDeathTest, CreateFormEndsTheProgramOnABadDescription)
+{
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    TApplication application;
+    TReaderForm* form = nullptr;
+    EXPECT_EXIT(application.CreateForm(form), testing::ExitedWithCode(1),
+                "TREADERFORM: no form description is stored for TReaderForm\n");
+}

@@ -1,0 +1,73 @@
+#include "Memo.h"
+
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct LinesCase
+{
+    const char* Case;
+    const char* Before;
+    std::vector<std::string> Added;
+    const char* After;
+    int Count;
+};
+
+void PrintTo(const LinesCase& c, std::ostream* out)
+{
+    *out << c.Case;
+}
+
+class MemoLinesAdd : public testing::TestWithParam<LinesCase>
+{
+};
+
+} // namespace
+
+TEST_P(MemoLinesAdd, MakesTheTextItsLastLine)
+{
+    const LinesCase& c = GetParam();
+    TMemo memo;
+    dynamic_cast<QPlainTextEdit&>(memo.Widget()).setPlainText(QString::fromUtf8(c.Before));
+    for (const std::string& line : c.Added)
+    {
+        const int index = memo.Lines().Add(line);
+        EXPECT_EQ(index, memo.Lines().Count() - 1);
+        EXPECT_EQ(memo.Lines().Strings(index), line);
+    }
+    EXPECT_EQ(memo.Lines().Text(), c.After);
+    EXPECT_EQ(memo.Lines().Count(), c.Count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MemoLinesAdd,
+    testing::Values(
+        LinesCase{"EmptyMemo", "", {"381654729"}, "381654729", 1},
+        LinesCase{"NothingAdded", "", {}, "", 0},
+        LinesCase{"UserTextWithoutBreak", "Hallo", {"381654729"}, "Hallo\n381654729", 2},
+        LinesCase{"UserTextWithBreak", "Hallo\n", {"381654729"}, "Hallo\n381654729", 2},
+        LinesCase{"UserTextWithBlankLine", "Hallo\n\n", {"1"}, "Hallo\n\n1", 3},
+        LinesCase{"SeveralAdds", "", {"a", "b", "c"}, "a\nb\nc", 3},
+        LinesCase{"Umlauts", "Grüße", {"schließen"}, "Grüße\nschließen", 2}),
+    [](const testing::TestParamInfo<LinesCase>& info) { return info.param.Case; });
+
+TEST(MemoLines, ManyAddsKeepEveryLineInOrder)
+{
+    TMemo memo;
+    for (int i = 0; i < 5000; ++i)
+    {
+        memo.Lines().Add(std::to_string(i));
+    }
+    ASSERT_EQ(memo.Lines().Count(), 5000);
+    EXPECT_EQ(memo.Lines().Strings(0), "0");
+    EXPECT_EQ(memo.Lines().Strings(4999), "4999");
+    EXPECT_THROW(memo.Lines().Strings(5000), std::out_of_range);
+    memo.Lines().Clear();
+    EXPECT_EQ(memo.Lines().Count(), 0);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "BitBtn.h"
+#include "Button.h"
+#include "Form.h"
+#include "Memo.h"
+#include "Panel.h"
+#include "Published.h"
+
+#include <functional>
+
+// A form laid out like a typical window of the framework: a panel holding a memo, a plain
+// button and the two standard kinds of bitmap button. Its description is stored as
+// resource TTESTFORM.
+class TTestForm : public TForm
+{
+public:
+    TPanel* Panel1 = nullptr;
+    TMemo* Memo1 = nullptr;
+    TButton* Button1 = nullptr;
+    TBitBtn* RetryButton = nullptr;
+    TBitBtn* CloseButton = nullptr;
+
+    void Button1Click(TObject* Sender)
+    {
+        ++clicks;
+        lastSender = Sender;
+        if (onButton1Click)
+        {
+            onButton1Click();
+        }
+    }
+
+    static const TPublishedTable& Published()
+    {
+        static const TPublishedTable table{
+            "TTestForm",
+            {
+                PublishedField("Panel1", &TTestForm::Panel1),
+                PublishedField("Memo1", &TTestForm::Memo1),
+                PublishedField("Button1", &TTestForm::Button1),
+                PublishedField("RetryButton", &TTestForm::RetryButton),
+                PublishedField("CloseButton", &TTestForm::CloseButton),
+            },
+            {PublishedMethod("Button1Click", &TTestForm::Button1Click)},
+        };
+        return table;
+    }
+
+    int clicks = 0;
+    TObject* lastSender = nullptr;
+    std::function<void()> onButton1Click;
+};
