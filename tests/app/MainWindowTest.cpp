@@ -1,0 +1,200 @@
+#include "Application.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+const std::string Result = "381654729";
+
+// The main window as the program starts it: created from its stored description, shown and
+// active.
+class MainWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        application.CreateForm(Form1);
+        ASSERT_NE(Form1, nullptr);
+        application.MainForm()->Show();
+        QApplication::setActiveWindow(&Form1->Widget());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1->Widget()));
+    }
+
+    static void Press(TButton& button) { dynamic_cast<QPushButton&>(button.Widget()).click(); }
+
+    static void Key(TControl& control, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(&control.Widget(), key, modifiers);
+    }
+
+    static std::string MemoText() { return Form1->Memo1->Lines().Text(); }
+
+    static std::string Lines(int count)
+    {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+        {
+            text += (i == 0 ? "" : "\n") + Result;
+        }
+        return text;
+    }
+
+    TApplication application;
+};
+
+} // namespace
+
+TEST_F(MainWindow, FormMatchesItsDesign)
+{
+    EXPECT_EQ(application.MainForm(), Form1);
+    EXPECT_EQ(Form1->Name(), "Form1");
+    EXPECT_EQ(Form1->Caption(), "Ziffernreigen");
+    EXPECT_EQ(Form1->Widget().windowTitle(), "Ziffernreigen");
+    EXPECT_EQ(Form1->Left(), 469);
+    EXPECT_EQ(Form1->Top(), 262);
+    EXPECT_EQ(Form1->Width(), 429);
+    EXPECT_EQ(Form1->Height(), 254);
+    EXPECT_EQ(Form1->Color(), TColor::clBtnFace);
+    EXPECT_EQ(Form1->Font().Charset, TFontCharset::DEFAULT_CHARSET);
+    EXPECT_EQ(Form1->Font().Color, TColor::clWindowText);
+    EXPECT_EQ(Form1->Font().Height, -11);
+    EXPECT_EQ(Form1->Font().Name, "MS Sans Serif");
+    EXPECT_TRUE(Form1->Font().Style.empty());
+    EXPECT_EQ(Form1->Icon().Rows.size(), 32u);
+    EXPECT_FALSE(Form1->Widget().windowIcon().isNull());
+    EXPECT_FALSE(Form1->OldCreateOrder());
+    EXPECT_EQ(Form1->PixelsPerInch(), 96);
+    EXPECT_EQ(Form1->TextHeight(), 13);
+}
+
+TEST_F(MainWindow, ControlsMatchTheirDesign)
+{
+    struct Designed
+    {
+        TControl* Control;
+        const char* Name;
+        std::string_view ClassName;
+        TControl* Parent;
+        int Left, Top, Width, Height, TabOrder;
+        const char* Caption;
+    };
+    const Designed table[] = {
+        {Form1->Panel1, "Panel1", "TPanel", Form1, 0, 0, 417, 217, 0, nullptr},
+        {Form1->Memo1, "Memo1", "TMemo", Form1->Panel1, 16, 104, 385, 105, 0, nullptr},
+        {Form1->Button1, "Button1", "TButton", Form1->Panel1, 16, 8, 385, 25, 1,
+         "Ziffernreigen berechen!"},
+        {Form1->BitBtn1, "BitBtn1", "TBitBtn", Form1->Panel1, 16, 40, 385, 25, 2,
+         "&Wiederholen"},
+        {Form1->BitBtn2, "BitBtn2", "TBitBtn", Form1->Panel1, 16, 72, 385, 25, 3, "S&chließen"},
+    };
+    EXPECT_EQ(Form1->ControlCount(), 1);
+    EXPECT_EQ(Form1->ComponentCount(), 5);
+    for (const Designed& d : table)
+    {
+        ASSERT_NE(d.Control, nullptr) << d.Name;
+        EXPECT_EQ(d.Control->Name(), d.Name);
+        EXPECT_EQ(d.Control->ClassName(), d.ClassName);
+        EXPECT_EQ(d.Control->Owner(), Form1) << d.Name;
+        EXPECT_EQ(d.Control->Parent(), d.Parent) << d.Name;
+        EXPECT_EQ(d.Control->Widget().geometry(), QRect(d.Left, d.Top, d.Width, d.Height))
+            << d.Name;
+        EXPECT_EQ(d.Control->TabOrder(), d.TabOrder) << d.Name;
+        if (d.Caption != nullptr)
+        {
+            EXPECT_EQ(dynamic_cast<QPushButton&>(d.Control->Widget()).text(),
+                      QString::fromUtf8(d.Caption));
+        }
+    }
+    EXPECT_EQ(Form1->BitBtn1->Kind(), TBitBtnKind::bkRetry);
+    EXPECT_EQ(Form1->BitBtn2->Kind(), TBitBtnKind::bkClose);
+    EXPECT_FALSE(Form1->Panel1->CanFocus());
+    EXPECT_EQ(TabOrderOf(*Form1), (std::vector<TControl*>{Form1->Memo1, Form1->Button1,
+                                                          Form1->BitBtn1, Form1->BitBtn2}));
+}
+
+TEST_F(MainWindow, StartsWithAnEmptyFocusedMemo)
+{
+    EXPECT_EQ(MemoText(), "");
+    EXPECT_EQ(Form1->Memo1->Lines().Count(), 0);
+    EXPECT_TRUE(Form1->Memo1->Focused());
+}
+
+TEST_F(MainWindow, EachPressAddsTheResultLine)
+{
+    for (int presses = 1; presses <= 5; ++presses)
+    {
+        Press(*Form1->Button1);
+        EXPECT_EQ(Form1->Memo1->Lines().Count(), presses);
+        EXPECT_EQ(MemoText(), Lines(presses));
+    }
+}
+
+TEST_F(MainWindow, TypedTextStaysAndTheResultGoesOnANewLine)
+{
+    QTest::keyClicks(&Form1->Memo1->Widget(), "Meine Notiz");
+    Press(*Form1->Button1);
+    EXPECT_EQ(MemoText(), "Meine Notiz\n" + Result);
+
+    Key(*Form1->Memo1, Qt::Key_Return);
+    QTest::keyClicks(&Form1->Memo1->Widget(), "weiter");
+    Key(*Form1->Memo1, Qt::Key_Return);
+    Press(*Form1->Button1);
+    EXPECT_EQ(MemoText(), "Meine Notiz\n" + Result + "\nweiter\n" + Result);
+}
+
+TEST_F(MainWindow, EnterInTheMemoBreaksTheLineAndComputesNothing)
+{
+    Key(*Form1->Memo1, Qt::Key_Return);
+    Key(*Form1->Memo1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(MemoText(), "\n\n");
+    EXPECT_TRUE(Form1->Memo1->Focused());
+}
+
+TEST_F(MainWindow, RetryChangesNothingVisible)
+{
+    Press(*Form1->Button1);
+    Key(*Form1->Memo1, Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Form1->ModalResult() == TModalResult::mrRetry; }));
+    EXPECT_EQ(MemoText(), Result);
+    EXPECT_TRUE(Form1->Visible());
+    EXPECT_FALSE(application.Terminated());
+}
+
+TEST_F(MainWindow, AltCEndsRun)
+{
+    QTimer::singleShot(0, &Form1->Widget(),
+                       [] { QTest::keyClick(&Form1->Memo1->Widget(), Qt::Key_C, Qt::AltModifier); });
+    application.Run();
+    EXPECT_TRUE(application.Terminated());
+    EXPECT_FALSE(Form1->Visible());
+}
+
+TEST_F(MainWindow, ResizingMovesAndStretchesNothing)
+{
+    const std::vector<TControl*> controls = {Form1->Panel1, Form1->Memo1, Form1->Button1,
+                                             Form1->BitBtn1, Form1->BitBtn2};
+    std::vector<QRect> designed;
+    for (const TControl* control : controls)
+    {
+        designed.push_back(control->Widget().geometry());
+    }
+    for (const QSize size : {QSize(900, 700), QSize(200, 100), QSize(429, 254)})
+    {
+        Form1->Widget().resize(size);
+        QApplication::processEvents();
+        for (std::size_t i = 0; i < controls.size(); ++i)
+        {
+            EXPECT_EQ(controls[i]->Widget().geometry(), designed[i]) << controls[i]->Name();
+        }
+    }
+}

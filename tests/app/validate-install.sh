@@ -1,0 +1,35 @@
+#!/bin/bash
+# Stages an install and checks the desktop entry, the AppStream metainfo and the icons.
+# Usage: validate-install.sh BUILD_DIR APP_ID
+set -euo pipefail
+build_dir=$1
+app_id=$2
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+DESTDIR="$stage" cmake --install "$build_dir" --prefix /usr >/dev/null
+
+for file in bin/ziffernreigen share/applications/$app_id.desktop \
+    share/metainfo/$app_id.metainfo.xml share/icons/hicolor/32x32/apps/$app_id.png \
+    share/icons/hicolor/64x64/apps/$app_id.png share/icons/hicolor/128x128/apps/$app_id.png; do
+    if [[ ! -s "$stage/usr/$file" ]]; then
+        echo "missing from the install: $file"
+        exit 1
+    fi
+done
+
+# desktop-file-validate reports hints with exit status 0, so any output is a failure.
+report=$(desktop-file-validate "$stage/usr/share/applications/$app_id.desktop" 2>&1) || true
+if [[ -n "$report" ]]; then
+    echo "desktop-file-validate: $report"
+    exit 1
+fi
+grep -qx "Name=Ziffernreigen" "$stage/usr/share/applications/$app_id.desktop"
+grep -qx "Terminal=false" "$stage/usr/share/applications/$app_id.desktop"
+
+appstreamcli validate --no-net --pedantic "$stage/usr/share/metainfo/$app_id.metainfo.xml"
+
+identify_size() { file "$1" | grep -o '[0-9]* x [0-9]*'; }
+[[ $(identify_size "$stage/usr/share/icons/hicolor/32x32/apps/$app_id.png") == "32 x 32" ]]
+[[ $(identify_size "$stage/usr/share/icons/hicolor/128x128/apps/$app_id.png") == "128 x 128" ]]
+echo "install validates"
