@@ -4,15 +4,29 @@
 #include "QtBridge.h"
 
 #include <QKeyEvent>
+#include <QShortcutEvent>
 #include <QPushButton>
 
 namespace
 {
 
-// Qt presses a focused button with Space only; Enter presses it as well here.
+// Qt presses a focused button with Space only; Enter presses it as well here. A button
+// pressed by its Alt letter clicks at once and leaves the focus where it was, so that
+// typing goes on in the same control.
 class PushButton : public QPushButton
 {
 protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut &&
+            !static_cast<QShortcutEvent*>(event)->isAmbiguous())
+        {
+            click();
+            return true;
+        }
+        return QPushButton::event(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)

@@ -164,7 +164,8 @@ TEST_F(MainWindow, RetryChangesNothingVisible)
 {
     Press(*Form1->Button1);
     Key(*Form1->Memo1, Qt::Key_W, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([] { return Form1->ModalResult() == TModalResult::mrRetry; }));
+    EXPECT_EQ(Form1->ModalResult(), TModalResult::mrRetry);
+    EXPECT_TRUE(Form1->Memo1->Focused());
     EXPECT_EQ(MemoText(), Result);
     EXPECT_TRUE(Form1->Visible());
     EXPECT_FALSE(application.Terminated());

@@ -131,20 +131,21 @@ TEST_F(FormBehaviour, TabAndShiftTabFollowTabOrder)
 
 TEST_F(FormBehaviour, AltLetterPressesItsButtonWhileTheMemoHasFocus)
 {
-    // A button pressed by its letter shows itself pressed for a moment before it clicks.
     ASSERT_TRUE(form->Memo1->Focused());
     Type(*form->Memo1, Qt::Key_L, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return form->clicks == 1; }));
+    EXPECT_EQ(form->clicks, 1);
     EXPECT_EQ(form->lastSender, form->Button1);
+    EXPECT_TRUE(form->Memo1->Focused());
 
     Type(*form->Memo1, Qt::Key_W, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return form->ModalResult() == TModalResult::mrRetry; }));
+    EXPECT_EQ(form->ModalResult(), TModalResult::mrRetry);
     EXPECT_TRUE(form->Visible());
+    EXPECT_TRUE(form->Memo1->Focused());
     EXPECT_EQ(form->Memo1->Lines().Text(), "");
     EXPECT_EQ(form->clicks, 1);
 
     Type(*form->Memo1, Qt::Key_C, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return application.Terminated(); }));
+    EXPECT_TRUE(application.Terminated());
     EXPECT_FALSE(form->Visible());
 }
 
