@@ -19,9 +19,10 @@ TApplication& TheApplication()
     return application;
 }
 
-// The program's identity, stored among its resources by the program's build.
+// The program's identity, stored among its resources by the program's build. The icon's
+// name carries its format, so that Qt need not probe every image plugin to read it.
 constexpr const char* DesktopIdResource = ":/application/desktop-id";
-constexpr const char* IconResource = ":/application/icon";
+constexpr const char* IconResource = ":/application/icon.xpm";
 
 void ApplyProgramIdentity()
 {

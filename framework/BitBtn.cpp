@@ -20,8 +20,8 @@ struct TBitBtnKindInfo
 
 constexpr TBitBtnKindInfo KindInfos[] = {
     {TBitBtnKind::bkCustom, "", nullptr, TModalResult::mrNone},
-    {TBitBtnKind::bkRetry, SRetryButton, ":/glyphs/BBRETRY", TModalResult::mrRetry},
-    {TBitBtnKind::bkClose, SCloseButton, ":/glyphs/BBCLOSE", TModalResult::mrNone},
+    {TBitBtnKind::bkRetry, SRetryButton, ":/glyphs/BBRETRY.xpm", TModalResult::mrRetry},
+    {TBitBtnKind::bkClose, SCloseButton, ":/glyphs/BBCLOSE.xpm", TModalResult::mrNone},
 };
 
 const TBitBtnKindInfo& InfoOf(TBitBtnKind kind)

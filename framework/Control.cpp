@@ -22,7 +22,11 @@ TControl::~TControl()
         control->widget_->setParent(nullptr);
         control->parent_ = nullptr;
     }
-    SetParent(nullptr);
+    // Our widget leaves its parent widget by itself as it is deleted.
+    if (parent_ != nullptr)
+    {
+        parent_->RemoveControl(*this);
+    }
 }
 
 TControl& TControl::Controls(int index) const

@@ -102,7 +102,9 @@ TForm::TForm() : TControl(std::make_unique<FormWindow>())
 TForm::~TForm()
 {
     dynamic_cast<FormWindow&>(Widget()).Attach(nullptr);
-    // The controls go before the window, so that none of them sees its window half gone.
+    // The window vanishes as a whole, then its controls go before it, so that none of them
+    // sees its window half gone.
+    Widget().hide();
     DestroyComponents();
 }
 

@@ -39,11 +39,9 @@ public:
         QTextCursor cursor(&document_);
         cursor.movePosition(QTextCursor::End);
         // Where the text already ends in a line break, the empty last line takes the text.
-        if (cursor.block().length() > 1)
-        {
-            cursor.insertBlock();
-        }
-        cursor.insertText(ToQString(text));
+        // The break and the text go in as one edit, so the memo lays out the new line once.
+        const bool startsNewLine = cursor.block().length() > 1;
+        cursor.insertText(startsNewLine ? QLatin1Char('\n') + ToQString(text) : ToQString(text));
         return Count() - 1;
     }
 

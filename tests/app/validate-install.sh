@@ -29,7 +29,11 @@ grep -qx "Terminal=false" "$stage/usr/share/applications/$app_id.desktop"
 
 appstreamcli validate --no-net --pedantic "$stage/usr/share/metainfo/$app_id.metainfo.xml"
 
-identify_size() { file "$1" | grep -o '[0-9]* x [0-9]*'; }
-[[ $(identify_size "$stage/usr/share/icons/hicolor/32x32/apps/$app_id.png") == "32 x 32" ]]
-[[ $(identify_size "$stage/usr/share/icons/hicolor/128x128/apps/$app_id.png") == "128 x 128" ]]
+for size in 32 64 128; do
+    actual=$(identify -format %wx%h "$stage/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
+    if [[ "$actual" != "${size}x$size" ]]; then
+        echo "the ${size}x$size icon is $actual"
+        exit 1
+    fi
+done
 echo "install validates"

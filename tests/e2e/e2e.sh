@@ -7,6 +7,8 @@ SCENARIO=$1
 PROGRAM=$2
 SCREENSHOTS=$3
 E2E_DIR=$(cd "$(dirname "$0")" && pwd)
+# Figures are printed with a decimal point whatever the desktop's language.
+export LC_ALL=C.UTF-8
 source "$E2E_DIR/desktop.sh"
 
 RESULT=381654729
@@ -144,8 +146,9 @@ scenario_burst() {
     count=$(line_count)
     local done=$EPOCHREALTIME
     expect_eq "$count" "$presses" "$presses presses sent in one burst, $presses lines"
-    printf 'figures: %d presses sent in %.2f s, all answered and read back after %.2f s\n' \
-        "$presses" "$(echo "$sent - $start" | bc)" "$(echo "$done - $start" | bc)"
+    awk -v n="$presses" -v start="$start" -v sent="$sent" -v done="$done" 'BEGIN {
+        printf "figures: %d presses sent in %.2f s, all answered and read back after %.2f s\n",
+            n, sent - start, done - start }'
     screenshot burst
 }
 

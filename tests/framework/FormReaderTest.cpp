@@ -144,7 +144,7 @@ std::string Nested(int depth)
     std::string text = "F: TReaderForm {\n";
     for (int i = 0; i < depth; ++i)
     {
-        text += "P" + std::to_string(i) + ": TPanel {\n";
+        text.append("P").append(std::to_string(i)).append(": TPanel {\n");
     }
     return text + std::string(static_cast<std::size_t>(depth) + 1, '}');
 }
