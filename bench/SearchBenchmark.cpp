@@ -1,14 +1,13 @@
 // Times the pruned search against a brute-force peer that tries every ordering of the nine
 // digits, and counts what the search allocates.
+#include "BenchmarkRatio.h"
 #include "Polydivisible.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <new>
 #include <string>
 
@@ -72,21 +71,6 @@ void BM_BruteForcePeer(benchmark::State& state)
 BENCHMARK(BM_PrunedSearch);
 BENCHMARK(BM_BruteForcePeer);
 
-// Remembers each benchmark's time per iteration so that the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-        {
-            nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> nanoseconds;
-};
-
 } // namespace
 
 // Counting every allocation in the process shows whether the search allocates per run.
@@ -115,17 +99,6 @@ void operator delete(void* memory, std::size_t) noexcept
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const double pruned = reporter.nanoseconds["BM_PrunedSearch"];
-    const double brute = reporter.nanoseconds["BM_BruteForcePeer"];
-    if (pruned > 0 && brute > 0)
-    {
-        std::printf("ratio: the pruned search is %.0f times faster than the brute-force peer\n",
-                    brute / pruned);
-    }
-    return 0;
+    return RunWithRatio(argc, argv, "BM_BruteForcePeer", "BM_PrunedSearch",
+                        "the pruned search is %.0f times faster than the brute-force peer");
 }
