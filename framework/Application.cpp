@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -23,6 +26,57 @@ TApplication& TheApplication()
 // name carries its format, so that Qt need not probe every image plugin to read it.
 constexpr const char* DesktopIdResource = ":/application/desktop-id";
 constexpr const char* IconResource = ":/application/icon.xpm";
+
+// Why the window system could not start, in plain words, from what the environment says.
+std::string DescribeMissingDisplay()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string name = platform != nullptr && *platform != '\0' ? platform : "xcb";
+    if (!name.starts_with("wayland") && !name.starts_with("xcb"))
+    {
+        return "the window system '" + name + "' cannot be started";
+    }
+    const std::string variable = name.starts_with("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
+    const char* display = std::getenv(variable.c_str());
+    if (display == nullptr || *display == '\0')
+    {
+        return "no display is set (" + variable + " is empty)";
+    }
+    return "the display " + variable + "=" + display + " cannot be opened";
+}
+
+// While the window system starts, Qt's messages are held back. If it cannot start, Qt would
+// print several lines and abort with a core dump; the user gets one plain line and status 1.
+std::vector<std::pair<QtMsgType, QString>> heldMessages;
+QtMessageHandler normalMessageHandler = nullptr;
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+    {
+        std::fprintf(stderr, "%s: cannot open the program's window: %s\n",
+                     program_invocation_short_name, DescribeMissingDisplay().c_str());
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    heldMessages.emplace_back(type, message);
+}
+
+std::unique_ptr<QApplication> StartWindowSystem()
+{
+    // Qt keeps these for as long as it runs.
+    static int argumentCount = 1;
+    static char* arguments[] = {program_invocation_short_name, nullptr};
+    normalMessageHandler = qInstallMessageHandler(StartupMessageHandler);
+    auto application = std::make_unique<QApplication>(argumentCount, arguments);
+    qInstallMessageHandler(normalMessageHandler);
+    for (const auto& [type, message] : heldMessages)
+    {
+        qt_message_output(type, QMessageLogContext(), message);
+    }
+    heldMessages.clear();
+    return application;
+}
 
 void ApplyProgramIdentity()
 {
@@ -60,10 +114,7 @@ void TApplication::Initialize()
 {
     if (QApplication::instance() == nullptr)
     {
-        // Qt keeps these for as long as it runs.
-        static int argumentCount = 1;
-        static char* arguments[] = {program_invocation_short_name, nullptr};
-        qtApplication_ = std::make_unique<QApplication>(argumentCount, arguments);
+        qtApplication_ = StartWindowSystem();
     }
     // Closing a window other than the main form does not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
