@@ -39,8 +39,9 @@ void TComponent::DestroyComponents()
     }
 }
 
-void TComponent::AdoptComponent(std::unique_ptr<TComponent> component)
+TComponent& TComponent::AdoptComponent(std::unique_ptr<TComponent> component)
 {
     component->owner_ = this;
     components_.push_back(std::move(component));
+    return *components_.back();
 }

@@ -34,9 +34,8 @@ public:
     // Takes ownership of component; the returned reference stays valid until this frees it.
     template <class T> T& InsertComponent(std::unique_ptr<T> component)
     {
-        T& inserted = *component;
-        AdoptComponent(std::move(component));
-        return inserted;
+        // The component adopted is the one just handed in, so it is a T.
+        return static_cast<T&>(AdoptComponent(std::move(component)));
     }
 
     int ComponentCount() const { return static_cast<int>(components_.size()); }
@@ -49,7 +48,7 @@ protected:
     void DestroyComponents();
 
 private:
-    void AdoptComponent(std::unique_ptr<TComponent> component);
+    TComponent& AdoptComponent(std::unique_ptr<TComponent> component);
 
     std::string name_;
     TComponent* owner_ = nullptr;

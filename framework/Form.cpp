@@ -74,6 +74,7 @@ private:
 void CollectTabOrder(const TControl& parent, std::vector<TControl*>& order)
 {
     std::vector<TControl*> children;
+    children.reserve(static_cast<std::size_t>(parent.ControlCount()));
     for (int i = 0; i < parent.ControlCount(); ++i)
     {
         children.push_back(&parent.Controls(i));
