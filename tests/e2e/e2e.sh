@@ -138,6 +138,8 @@ scenario_burst() {
     start_desktop
     start_program
     local presses=${E2E_PRESSES:-2000}
+    local start_memory
+    start_memory=$(peak_memory)
     local start=$EPOCHREALTIME
     xdotool mousemove --window "$WINDOW" "${COMPUTE_BUTTON[@]}" click --repeat "$presses" --delay 1 1
     local sent=$EPOCHREALTIME
@@ -146,10 +148,95 @@ scenario_burst() {
     count=$(line_count)
     local done=$EPOCHREALTIME
     expect_eq "$count" "$presses" "$presses presses sent in one burst, $presses lines"
-    awk -v n="$presses" -v start="$start" -v sent="$sent" -v done="$done" 'BEGIN {
-        printf "figures: %d presses sent in %.2f s, all answered and read back after %.2f s\n",
-            n, sent - start, done - start }'
+    awk -v n="$presses" -v start="$start" -v sent="$sent" -v done="$done" \
+        -v s="$start_memory" -v e="$(peak_memory)" 'BEGIN {
+        printf "figures: %d presses sent in %.2f s, all answered and read back after %.2f s; ",
+            n, sent - start, done - start
+        printf "peak memory %.1f -> %.1f MiB, %.2f MiB per 10,000 lines\n", s / 1024, e / 1024,
+            (e - s) / 1024 * 10000 / n }'
     screenshot burst
+}
+
+# Peak memory of the program so far, in KiB.
+peak_memory() {
+    awk '/VmHWM/ {print $2}' "/proc/$PROGRAM_PID/status"
+}
+
+# Appends to file what one press adds to the memo: a line break unless the text is empty or
+# already ends in one, then the result.
+expect_result_line() {
+    if [[ -s "$1" && -n "$(tail -c 1 "$1")" ]]; then
+        printf '\n' >>"$1"
+    fi
+    printf '%s' "$RESULT" >>"$1"
+}
+
+# Bursts of presses with typing and a pasted 1 MB text between them. The memo must hold
+# every result line and every character typed or pasted, in order, and the program must
+# answer at once after each burst. E2E_PRESSES sets the presses in all (20,000 for the full
+# soak), E2E_BURST those of one burst.
+scenario_soak() {
+    start_desktop
+    start_program
+    local presses=${E2E_PRESSES:-2000} burst=${E2E_BURST:-500}
+    local rounds=$((presses / burst))
+    awk 'BEGIN { for (i = 1; i <= 12000; ++i) printf "Zeile %05d: %s\n", i,
+        "Ziffernreigen, polydivisible Zahlen und ein Satz, der diese Zeile auffuellt." }' |
+        head -c 1048576 >"$E2E_WORK/paste.txt"
+    : >"$E2E_WORK/expected.txt"
+    local start_memory round
+    start_memory=$(peak_memory)
+    local slowest=0
+    for ((round = 1; round <= rounds; ++round)); do
+        xdotool mousemove --window "$WINDOW" "${COMPUTE_BUTTON[@]}" click --repeat "$burst" --delay 1 1
+        for ((i = 0; i < burst; ++i)); do
+            expect_result_line "$E2E_WORK/expected.txt"
+        done
+        # One more press once the burst is handled: the time until the program answers a
+        # request sent after it.
+        memo_text >/dev/null
+        local before=$EPOCHREALTIME
+        click_at "${COMPUTE_BUTTON[@]}"
+        xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1
+        local answered
+        answered=$(awk -v a="$before" -v b="$EPOCHREALTIME" 'BEGIN { printf "%d", (b - a) * 1000 }')
+        ((answered > slowest)) && slowest=$answered
+        expect_result_line "$E2E_WORK/expected.txt"
+        # Then typing and pasting at the end of the text.
+        click_at "${MEMO[@]}"
+        press_keys ctrl+End Return
+        type_text "Notiz $round"
+        press_keys Return
+        xclip -selection clipboard <"$E2E_WORK/paste.txt"
+        press_keys ctrl+v
+        printf '\nNotiz %d\n' "$round" >>"$E2E_WORK/expected.txt"
+        cat "$E2E_WORK/paste.txt" >>"$E2E_WORK/expected.txt"
+    done
+    memo_text >"$E2E_WORK/memo.txt"
+    # memo_text ends its output with a line break of its own.
+    printf '\n' >>"$E2E_WORK/expected.txt"
+    if cmp -s "$E2E_WORK/expected.txt" "$E2E_WORK/memo.txt"; then
+        echo "ok: the memo holds every result line and every typed and pasted character"
+    else
+        fail "the memo differs from what was pressed, typed and pasted"
+        cmp "$E2E_WORK/expected.txt" "$E2E_WORK/memo.txt" | head -3
+    fi
+    local results
+    results=$(grep -c "^$RESULT\$" "$E2E_WORK/memo.txt")
+    expect_eq "$results" "$((presses + rounds))" "one result line per press"
+    local end_memory text_bytes
+    end_memory=$(peak_memory)
+    text_bytes=$(wc -c <"$E2E_WORK/memo.txt")
+    awk -v n="$results" -v s="$start_memory" -v e="$end_memory" -v t="$text_bytes" \
+        -v slow="$slowest" 'BEGIN {
+        printf "figures: %d result lines, %.1f MiB of text; peak memory %.1f -> %.1f MiB ", n,
+            t / 1048576, s / 1024, e / 1024
+        printf "(%.2f MiB per MiB of text); slowest answer after a burst %d ms\n",
+            (e - s) / 1024 / (t / 1048576), slow }'
+    # Work that grew with the text, or a stall, would take seconds; the figure above says how
+    # quick the answer really was.
+    ((slowest < 1000)) || fail "a press after a burst took $slowest ms to be answered"
+    wait_until 5 kill -0 "$PROGRAM_PID" || fail "the program ended during the soak"
 }
 
 "scenario_$SCENARIO"
