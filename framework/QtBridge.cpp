@@ -3,9 +3,14 @@
 #include "ResourceStrings.h"
 
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextDocument>
 
 #include <exception>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -93,8 +98,44 @@ QImage ToQImage(const TIcon& icon)
     return image;
 }
 
+namespace
+{
+
+// Where each memo of a window stands in its history of edits, so that a failed event can
+// take back what it wrote.
+class TMemoMarks
+{
+public:
+    explicit TMemoMarks(QWidget& window)
+    {
+        for (QPlainTextEdit* editor : window.findChildren<QPlainTextEdit*>())
+        {
+            QTextDocument* document = editor->document();
+            marks_.emplace_back(document, document->availableUndoSteps());
+        }
+    }
+
+    void TakeBack() const
+    {
+        for (const auto& [document, steps] : marks_)
+        {
+            while (document != nullptr && document->availableUndoSteps() > steps)
+            {
+                document->undo();
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<QPointer<QTextDocument>, int>> marks_;
+};
+
+} // namespace
+
 void DispatchEvent(QWidget& origin, const std::function<void()>& handler)
 {
+    const QPointer<QWidget> window = origin.window();
+    const TMemoMarks marks(*window);
     QString message;
     try
     {
@@ -109,10 +150,16 @@ void DispatchEvent(QWidget& origin, const std::function<void()>& handler)
     {
         message = ToQString(SUnknownFailure);
     }
+    // A failed event leaves the memos as they were before it.
+    marks.TakeBack();
+    if (window == nullptr)
+    {
+        return;
+    }
     // Shown without a nested event loop, so that the handler's caller unwinds at once. The
     // window owns the dialog until the user closes it.
     auto* dialog = new QMessageBox(QMessageBox::Critical, ToQString(SErrorTitle), message,
-                                   QMessageBox::Ok, origin.window());
+                                   QMessageBox::Ok, window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
 }

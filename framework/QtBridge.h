@@ -21,7 +21,7 @@ QPalette::ColorRole ToColorRole(TColor color);
 QFont ToQFont(const TFont& font);
 QImage ToQImage(const TIcon& icon);
 
-// Runs an event handler so that nothing it throws unwinds through Qt's event loop: the
-// failure is shown to the user in an error dialog over origin's window, and the program
-// carries on.
+// Runs an event handler so that nothing it throws unwinds through Qt's event loop: what the
+// handler wrote into the memos of origin's window is taken back, the failure is shown in an
+// error dialog over that window, and the program carries on.
 void DispatchEvent(QWidget& origin, const std::function<void()>& handler);

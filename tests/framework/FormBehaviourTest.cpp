@@ -172,8 +172,15 @@ TEST_F(FormBehaviour, FocusedButtonIsPressedBySpaceAndEnter)
 
 TEST_F(FormBehaviour, FailingHandlerIsReportedAndTheProgramGoesOn)
 {
-    Editor(*form->Memo1).setPlainText("bleibt");
-    form->onButton1Click = [] { throw std::runtime_error("Speicher erschöpft"); };
+    QTest::keyClicks(&form->Memo1->Widget(), "bleibt");
+    // The failure comes after the handler has already written, as when memory runs out
+    // while a later line is being built.
+    form->onButton1Click = [this]
+    {
+        form->Memo1->Lines().Add("381654729");
+        form->Memo1->Lines().Add("381654729");
+        throw std::runtime_error("Speicher erschöpft");
+    };
 
     EXPECT_NO_THROW(PushButton(*form->Button1).click());
 
@@ -188,6 +195,9 @@ TEST_F(FormBehaviour, FailingHandlerIsReportedAndTheProgramGoesOn)
     form->onButton1Click = nullptr;
     PushButton(*form->Button1).click();
     EXPECT_EQ(form->clicks, 2);
+    // What the user typed before is still theirs to undo.
+    Type(*form->Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->Memo1->Lines().Text(), "");
 }
 
 TEST_F(FormBehaviour, ControlsKeepTheirPlaceWhenTheWindowIsResized)
