@@ -66,6 +66,8 @@ constexpr TPropertyInfo ControlProperties[] = {
      { As<TControl>(c).SetTabOrder(r.Integer(v, 0, MaximumCoordinate)); }},
     {"Color", [](TComponent& c, TValue v, TReader r)
      { As<TControl>(c).SetColor(r.Identifier<TColor>(v, Colors, "a colour")); }},
+    {"AccessibleName", [](TComponent& c, TValue v, TReader r)
+     { As<TControl>(c).SetAccessibleName(r.String(v)); }},
     {"Font.Charset", [](TComponent& c, TValue v, TReader r)
      {
          const TFontCharset charset = r.Identifier<TFontCharset>(v, Charsets, "a font charset");

@@ -90,6 +90,12 @@ void TControl::SetColor(TColor color)
     widget_->setBackgroundRole(ToColorRole(color));
 }
 
+void TControl::SetAccessibleName(std::string name)
+{
+    accessibleName_ = std::move(name);
+    widget_->setAccessibleName(ToQString(accessibleName_));
+}
+
 bool TControl::CanFocus() const
 {
     return widget_->focusPolicy() != Qt::NoFocus && widget_->isEnabled();

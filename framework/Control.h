@@ -48,6 +48,10 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor color);
 
+    // The name a screen reader announces; a button announces its caption without this.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(std::string name);
+
     bool CanFocus() const;
     bool Focused() const;
     void SetFocus();
@@ -74,4 +78,5 @@ private:
     int tabOrder_ = 0;
     TFont font_;
     TColor color_ = TColor::clDefault;
+    std::string accessibleName_;
 };

@@ -1,4 +1,5 @@
-// The window's tests run on Qt's offscreen platform, so that they need no display.
+// The window's tests run on Qt's offscreen platform unless told otherwise, so that they
+// need no display.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -8,7 +9,8 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A platform named in the environment, such as wayland, is kept.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

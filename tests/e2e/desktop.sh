@@ -49,10 +49,10 @@ wait_until() {
 }
 
 # Starts Xvfb on a display number it picks itself, then openbox with the tests' own
-# configuration.
+# configuration. Optional: the screen's dots per inch and its size.
 start_desktop() {
-    local dpi=${1:-96}
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp -noreset \
+    local dpi=${1:-96} size=${2:-1280x1024}
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp -noreset \
         3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_until 10 test -s "$E2E_WORK/display" || { echo "Xvfb did not start"; exit 1; }

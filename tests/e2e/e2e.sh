@@ -157,6 +157,34 @@ scenario_burst() {
     screenshot burst
 }
 
+# On a denser screen the window keeps its design in logical pixels: its outer place and size
+# on the screen grow by the scale factor.
+scaled_window() {
+    local factor=$1 name=$2
+    # A screen big enough for the window at its scaled place.
+    start_desktop "$(awk -v f="$factor" 'BEGIN { print int(96 * f) }')" 2560x1600
+    export QT_SCALE_FACTOR=$factor
+    start_program
+    unset QT_SCALE_FACTOR
+    local x y width height
+    read -r x y width height < <(outer_geometry)
+    local expected
+    expected=$(awk -v f="$factor" 'BEGIN { printf "%d %d %d %d", 469 * f, 262 * f, 429 * f, 254 * f }')
+    local close
+    close=$(awk -v a="$x $y $width $height" -v b="$expected" 'BEGIN {
+        split(a, p); split(b, q); ok = "yes"
+        for (i = 1; i <= 4; ++i) if (p[i] - q[i] > 2 || q[i] - p[i] > 2) ok = "no"
+        print ok }')
+    expect_eq "$close" "yes" "outer window $x $y $width $height is the design times $factor ($expected)"
+    click_at $(awk -v f="$factor" -v x="${COMPUTE_BUTTON[0]}" -v y="${COMPUTE_BUTTON[1]}" \
+        'BEGIN { printf "%d %d", x * f, y * f }')
+    screenshot "$name"
+}
+
+scenario_scaled_1x() { scaled_window 1 scaled-1x; }
+scenario_scaled_1_5x() { scaled_window 1.5 scaled-1.5x; }
+scenario_scaled_2x() { scaled_window 2 scaled-2x; }
+
 # Peak memory of the program so far, in KiB.
 peak_memory() {
     awk '/VmHWM/ {print $2}' "/proc/$PROGRAM_PID/status"

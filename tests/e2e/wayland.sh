@@ -1,0 +1,49 @@
+#!/bin/bash
+# The program under a Wayland compositor: weston with its headless backend. The window's
+# tests drive it in process there (start, press, the line appears, Alt+C ends Run), and the
+# real program must start and stay up on it.
+# Usage: wayland.sh APP_TESTS PROGRAM
+set -uo pipefail
+app_tests=$1
+program=$2
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+socket=ziffernreigen-test-$$
+pids=()
+cleanup() {
+    kill "${pids[@]}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR=$runtime
+weston --backend=headless-backend.so --shell=kiosk-shell.so --socket="$socket" \
+    --width=1280 --height=1024 >"$runtime/weston.log" 2>&1 &
+pids+=($!)
+for ((i = 0; i < 200; ++i)); do
+    [[ -S "$runtime/$socket" ]] && break
+    sleep 0.05
+done
+if [[ ! -S "$runtime/$socket" ]]; then
+    echo "weston did not start"
+    cat "$runtime/weston.log"
+    exit 1
+fi
+export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+unset DISPLAY
+
+"$app_tests" --gtest_brief=1 \
+    --gtest_filter='MainWindow.StartsWithAnEmptyFocusedMemo:MainWindow.EachPressAddsTheResultLine:MainWindow.AltCEndsRun:MainWindow.FormMatchesItsDesign' ||
+    exit 1
+
+"$program" >"$runtime/program.log" 2>&1 &
+pid=$!
+pids+=("$pid")
+sleep 1.5
+if ! kill -0 "$pid" 2>/dev/null; then
+    echo "the program did not stay up under Wayland:"
+    cat "$runtime/program.log"
+    exit 1
+fi
+echo "the program runs under Wayland"
