@@ -72,6 +72,8 @@ TEST_F(MainWindow, FormMatchesItsDesign)
     EXPECT_TRUE(Form1->Font().Style.empty());
     EXPECT_EQ(Form1->Icon().Rows.size(), 32u);
     EXPECT_FALSE(Form1->Widget().windowIcon().isNull());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), ZIFFERNREIGEN_APP_ID);
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
     EXPECT_FALSE(Form1->OldCreateOrder());
     EXPECT_EQ(Form1->PixelsPerInch(), 96);
     EXPECT_EQ(Form1->TextHeight(), 13);
