@@ -11,7 +11,7 @@
 // a press of the compute button appends each number the search finds to the memo.
 class TForm1 : public TForm
 {
-public:
+  public:
     TButton* Button1 = nullptr;
     TMemo* Memo1 = nullptr;
     TPanel* Panel1 = nullptr;

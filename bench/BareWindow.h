@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
-
 #include <memory>
 
 inline std::unique_ptr<QWidget> MakeBareWindow()

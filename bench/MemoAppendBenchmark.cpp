@@ -7,9 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
-
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdlib>
 

@@ -3,10 +3,9 @@
 #include "BenchmarkRatio.h"
 #include "Polydivisible.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -51,9 +50,8 @@ void BM_PrunedSearch(benchmark::State& state)
     {
         FindPolydivisibleNumbers(sink);
     }
-    state.counters["allocs/run"] =
-        static_cast<double>(allocationCount.load() - allocationsBefore) /
-        static_cast<double>(state.iterations());
+    state.counters["allocs/run"] = static_cast<double>(allocationCount.load() - allocationsBefore) /
+                                   static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(found);
 }
 

@@ -7,9 +7,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
-
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 
 namespace

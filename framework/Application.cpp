@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>

@@ -14,7 +14,7 @@ class QApplication;
 // loop until the main form is closed.
 class TApplication : public TComponent
 {
-public:
+  public:
     static constexpr std::string_view StaticClassName = "TApplication";
 
     TApplication();
@@ -65,7 +65,7 @@ public:
 
     TForm* MainForm() const { return mainForm_; }
 
-private:
+  private:
     // Frees the forms, then the window system.
     void Shutdown();
     [[noreturn]] void ExitOnFormError(const std::string& failure);

@@ -12,7 +12,7 @@ enum class TBitBtnKind
 
 class TBitBtn : public TButton
 {
-public:
+  public:
     static constexpr std::string_view StaticClassName = "TBitBtn";
 
     TBitBtn();
@@ -25,6 +25,6 @@ public:
     // A close-kind button closes the form that holds it, then does what any button does.
     void Click() override;
 
-private:
+  private:
     TBitBtnKind kind_ = TBitBtnKind::bkCustom;
 };

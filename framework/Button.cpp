@@ -4,8 +4,8 @@
 #include "QtBridge.h"
 
 #include <QKeyEvent>
-#include <QShortcutEvent>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 namespace
 {
@@ -15,7 +15,7 @@ namespace
 // typing goes on in the same control.
 class PushButton : public QPushButton
 {
-protected:
+  protected:
     bool event(QEvent* event) override
     {
         if (event->type() == QEvent::Shortcut &&

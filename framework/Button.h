@@ -15,7 +15,7 @@ enum class TModalResult
 // No button is a default or cancel button: Enter and Space press it only when it has focus.
 class TButton : public TControl
 {
-public:
+  public:
     static constexpr std::string_view StaticClassName = "TButton";
 
     TButton();
@@ -33,7 +33,7 @@ public:
 
     TNotifyEvent OnClick;
 
-private:
+  private:
     std::string caption_;
     TModalResult modalResult_ = TModalResult::mrNone;
 };

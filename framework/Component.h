@@ -8,7 +8,7 @@
 // The root of every framework class; an event's sender is passed as a TObject.
 class TObject
 {
-public:
+  public:
     TObject() = default;
     TObject(const TObject&) = delete;
     TObject& operator=(const TObject&) = delete;
@@ -19,7 +19,7 @@ public:
 // owns when it is freed itself, the newest component first.
 class TComponent : public TObject
 {
-public:
+  public:
     static constexpr std::string_view StaticClassName = "TComponent";
 
     ~TComponent() override;
@@ -44,10 +44,10 @@ public:
     // The owned component of that name, or nullptr if there is none.
     TComponent* FindComponent(std::string_view name) const;
 
-protected:
+  protected:
     void DestroyComponents();
 
-private:
+  private:
     TComponent& AdoptComponent(std::unique_ptr<TComponent> component);
 
     std::string name_;

@@ -27,8 +27,8 @@ constexpr int MinimumCoordinate = -32768;
 constexpr int MaximumCoordinate = 32767;
 
 constexpr TIdentifier<TColor> Colors[] = {
-    {"clDefault", TColor::clDefault},  {"clBtnFace", TColor::clBtnFace},
-    {"clBtnText", TColor::clBtnText},  {"clWindow", TColor::clWindow},
+    {"clDefault", TColor::clDefault},       {"clBtnFace", TColor::clBtnFace},
+    {"clBtnText", TColor::clBtnText},       {"clWindow", TColor::clWindow},
     {"clWindowText", TColor::clWindowText},
 };
 
@@ -66,29 +66,34 @@ constexpr TPropertyInfo ControlProperties[] = {
      { As<TControl>(c).SetTabOrder(r.Integer(v, 0, MaximumCoordinate)); }},
     {"Color", [](TComponent& c, TValue v, TReader r)
      { As<TControl>(c).SetColor(r.Identifier<TColor>(v, Colors, "a colour")); }},
-    {"AccessibleName", [](TComponent& c, TValue v, TReader r)
-     { As<TControl>(c).SetAccessibleName(r.String(v)); }},
-    {"Font.Charset", [](TComponent& c, TValue v, TReader r)
+    {"AccessibleName",
+     [](TComponent& c, TValue v, TReader r) { As<TControl>(c).SetAccessibleName(r.String(v)); }},
+    {"Font.Charset",
+     [](TComponent& c, TValue v, TReader r)
      {
          const TFontCharset charset = r.Identifier<TFontCharset>(v, Charsets, "a font charset");
          ChangeFont(c, [charset](TFont& font) { font.Charset = charset; });
      }},
-    {"Font.Color", [](TComponent& c, TValue v, TReader r)
+    {"Font.Color",
+     [](TComponent& c, TValue v, TReader r)
      {
          const TColor color = r.Identifier<TColor>(v, Colors, "a colour");
          ChangeFont(c, [color](TFont& font) { font.Color = color; });
      }},
-    {"Font.Height", [](TComponent& c, TValue v, TReader r)
+    {"Font.Height",
+     [](TComponent& c, TValue v, TReader r)
      {
          const int height = r.Integer(v, -1000, 1000);
          ChangeFont(c, [height](TFont& font) { font.Height = height; });
      }},
-    {"Font.Name", [](TComponent& c, TValue v, TReader r)
+    {"Font.Name",
+     [](TComponent& c, TValue v, TReader r)
      {
          const std::string name = r.String(v);
          ChangeFont(c, [&name](TFont& font) { font.Name = name; });
      }},
-    {"Font.Style", [](TComponent& c, TValue v, TReader r)
+    {"Font.Style",
+     [](TComponent& c, TValue v, TReader r)
      {
          const TFontStyles styles = r.FontStyles(v);
          ChangeFont(c, [&styles](TFont& font) { font.Style = styles; });
@@ -98,17 +103,16 @@ constexpr TPropertyInfo ControlProperties[] = {
 constexpr TPropertyInfo FormProperties[] = {
     {"Caption", [](TComponent& c, TValue v, TReader r) { As<TForm>(c).SetCaption(r.String(v)); }},
     {"Icon", [](TComponent& c, TValue v, TReader r) { As<TForm>(c).SetIcon(r.Icon(v)); }},
-    {"OldCreateOrder", [](TComponent& c, TValue v, TReader r)
-     { As<TForm>(c).SetOldCreateOrder(r.Boolean(v)); }},
+    {"OldCreateOrder",
+     [](TComponent& c, TValue v, TReader r) { As<TForm>(c).SetOldCreateOrder(r.Boolean(v)); }},
     {"PixelsPerInch", [](TComponent& c, TValue v, TReader r)
      { As<TForm>(c).SetPixelsPerInch(r.Integer(v, 1, 10000)); }},
-    {"TextHeight", [](TComponent& c, TValue v, TReader r)
-     { As<TForm>(c).SetTextHeight(r.Integer(v, 1, 1000)); }},
+    {"TextHeight",
+     [](TComponent& c, TValue v, TReader r) { As<TForm>(c).SetTextHeight(r.Integer(v, 1, 1000)); }},
 };
 
 constexpr TPropertyInfo ButtonProperties[] = {
-    {"Caption", [](TComponent& c, TValue v, TReader r)
-     { As<TButton>(c).SetCaption(r.String(v)); }},
+    {"Caption", [](TComponent& c, TValue v, TReader r) { As<TButton>(c).SetCaption(r.String(v)); }},
     {"OnClick", [](TComponent& c, TValue v, TReader r) { As<TButton>(c).OnClick = r.Method(v); }},
 };
 

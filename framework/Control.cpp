@@ -3,7 +3,6 @@
 #include "QtBridge.h"
 
 #include <QWidget>
-
 #include <algorithm>
 #include <stdexcept>
 

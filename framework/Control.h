@@ -17,7 +17,7 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 // controls; their owner does.
 class TControl : public TComponent
 {
-public:
+  public:
     static constexpr std::string_view StaticClassName = "TControl";
 
     ~TControl() override;
@@ -59,13 +59,13 @@ public:
     // The widget that draws this control; for the framework's own use.
     QWidget& Widget() const { return *widget_; }
 
-protected:
+  protected:
     explicit TControl(std::unique_ptr<QWidget> widget);
 
     // Moves the widget to the control's bounds; a window places its frame instead.
     virtual void ApplyBounds();
 
-private:
+  private:
     void RemoveControl(TControl& control);
 
     std::unique_ptr<QWidget> widget_;

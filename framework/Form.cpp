@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QWidget>
 #include <QWindow>
-
 #include <algorithm>
 
 namespace
@@ -17,10 +16,10 @@ namespace
 // Tells the form what happens to its window.
 class FormWindow : public QWidget
 {
-public:
+  public:
     void Attach(TForm* form) { form_ = form; }
 
-protected:
+  protected:
     bool event(QEvent* event) override
     {
         const bool handled = QWidget::event(event);
@@ -56,7 +55,7 @@ protected:
         }
     }
 
-private:
+  private:
     // The window manager adds its frame after the window is mapped; only then is it known
     // how much of the outer size is left for the client area.
     void ReportFrame()
@@ -79,7 +78,8 @@ void CollectTabOrder(const TControl& parent, std::vector<TControl*>& order)
     {
         children.push_back(&parent.Controls(i));
     }
-    std::stable_sort(children.begin(), children.end(), [](const TControl* a, const TControl* b)
+    std::stable_sort(children.begin(), children.end(),
+                     [](const TControl* a, const TControl* b)
                      { return a->TabOrder() < b->TabOrder(); });
     for (TControl* child : children)
     {

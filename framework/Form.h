@@ -9,7 +9,7 @@
 // are its outer size; the client area is what the window manager's frame leaves inside.
 class TForm : public TControl
 {
-public:
+  public:
     static constexpr std::string_view StaticClassName = "TForm";
 
     TForm();
@@ -52,10 +52,10 @@ public:
     void WindowClosed();
     void WindowFrameKnown(int frameWidth, int frameHeight);
 
-protected:
+  protected:
     void ApplyBounds() override;
 
-private:
+  private:
     void FocusFirstControl();
 
     std::string caption_;

@@ -14,7 +14,7 @@ struct TSourcePosition
 // the resource and the place: "TFORM1:12:5: TButton has no property 'Widht'".
 class EFormError : public std::runtime_error
 {
-public:
+  public:
     EFormError(const std::string& resource, TSourcePosition where, const std::string& problem)
         : std::runtime_error(resource + ":" + std::to_string(where.Line) + ":" +
                              std::to_string(where.Column) + ": " + problem)

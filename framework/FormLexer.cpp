@@ -10,11 +10,10 @@ struct TPunctuation
 };
 
 constexpr TPunctuation Punctuations[] = {
-    {':', TTokenKind::Colon},        {'=', TTokenKind::Equals},
-    {'.', TTokenKind::Dot},          {',', TTokenKind::Comma},
-    {'{', TTokenKind::OpenBrace},    {'}', TTokenKind::CloseBrace},
-    {'[', TTokenKind::OpenBracket},  {']', TTokenKind::CloseBracket},
-    {'(', TTokenKind::OpenParen},    {')', TTokenKind::CloseParen},
+    {':', TTokenKind::Colon},       {'=', TTokenKind::Equals},       {'.', TTokenKind::Dot},
+    {',', TTokenKind::Comma},       {'{', TTokenKind::OpenBrace},    {'}', TTokenKind::CloseBrace},
+    {'[', TTokenKind::OpenBracket}, {']', TTokenKind::CloseBracket}, {'(', TTokenKind::OpenParen},
+    {')', TTokenKind::CloseParen},
 };
 
 bool IsIdentifierStart(char c)
@@ -84,10 +83,8 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at)
 
 class TLexer
 {
-public:
-    TLexer(std::string_view text, const std::string& resource) : text_(text), resource_(resource)
-    {
-    }
+  public:
+    TLexer(std::string_view text, const std::string& resource) : text_(text), resource_(resource) {}
 
     std::vector<TToken> Run()
     {
@@ -105,7 +102,7 @@ public:
         }
     }
 
-private:
+  private:
     bool AtEnd() const { return at_ >= text_.size(); }
     char Peek(std::size_t ahead = 0) const
     {

@@ -12,7 +12,7 @@ constexpr int MaximumDepth = 64;
 
 class TParser
 {
-public:
+  public:
     TParser(const std::vector<TToken>& tokens, const std::string& resource)
         : tokens_(tokens), resource_(resource)
     {
@@ -25,7 +25,7 @@ public:
         return root;
     }
 
-private:
+  private:
     const TToken& Current() const { return tokens_[at_]; }
     bool At(TTokenKind kind) const { return Current().Kind == kind; }
 

@@ -7,7 +7,6 @@
 #include "QtBridge.h"
 
 #include <QFile>
-
 #include <set>
 
 namespace
@@ -17,7 +16,7 @@ namespace
 // written, and checks that description and form class fit each other.
 class TFormBuilder
 {
-public:
+  public:
     TFormBuilder(TForm& form, const TPublishedTable& published, const std::string& resource)
         : form_(form), published_(published), resource_(resource),
           reader_(resource, form, published)
@@ -47,7 +46,7 @@ public:
         form_.Loaded();
     }
 
-private:
+  private:
     [[noreturn]] void Fail(TSourcePosition where, const std::string& problem) const
     {
         throw EFormError(resource_, where, problem);

@@ -6,7 +6,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-
 #include <stdexcept>
 
 namespace
@@ -16,7 +15,7 @@ namespace
 // append costs the same however long the text already is.
 class TMemoLines : public TStrings
 {
-public:
+  public:
     explicit TMemoLines(QPlainTextEdit& editor) : document_(*editor.document()) {}
 
     int Count() const override
@@ -49,7 +48,7 @@ public:
 
     void Clear() override { document_.clear(); }
 
-private:
+  private:
     QTextDocument& document_;
 };
 

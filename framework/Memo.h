@@ -7,7 +7,7 @@
 // break, Tab moves the focus on, and there are no scroll bars.
 class TMemo : public TControl
 {
-public:
+  public:
     static constexpr std::string_view StaticClassName = "TMemo";
 
     TMemo();
@@ -18,6 +18,6 @@ public:
     // The memo's text as a list of lines; the memo owns it.
     TStrings& Lines() const { return *lines_; }
 
-private:
+  private:
     std::unique_ptr<TStrings> lines_;
 };

@@ -5,7 +5,7 @@
 // A plain raised surface that holds other controls; it never takes the focus.
 class TPanel : public TControl
 {
-public:
+  public:
     static constexpr std::string_view StaticClassName = "TPanel";
 
     TPanel();

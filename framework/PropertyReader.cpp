@@ -110,8 +110,8 @@ TIcon TPropertyReader::Icon(const TValueNode& value) const
         {
             if (!IsIconPixel(pixel))
             {
-                Fail(value.ItemPositions[i], "an icon pixel is 0-9, A-F or '.', found '" +
-                                                 std::string(1, pixel) + "'");
+                Fail(value.ItemPositions[i],
+                     "an icon pixel is 0-9, A-F or '.', found '" + std::string(1, pixel) + "'");
             }
         }
     }

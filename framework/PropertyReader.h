@@ -22,7 +22,7 @@ template <class T> struct TIdentifier
 // does not fit with an error naming its place.
 class TPropertyReader
 {
-public:
+  public:
     TPropertyReader(const std::string& resource, TForm& form, const TPublishedTable& published)
         : resource_(resource), form_(form), published_(published)
     {
@@ -54,7 +54,7 @@ public:
 
     [[noreturn]] void Fail(TSourcePosition where, const std::string& problem) const;
 
-private:
+  private:
     void ExpectKind(const TValueNode& value, TValueKind kind) const;
 
     const std::string& resource_;

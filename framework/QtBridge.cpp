@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextDocument>
-
 #include <exception>
 #include <string_view>
 #include <utility>
@@ -105,7 +104,7 @@ namespace
 // take back what it wrote.
 class TMemoMarks
 {
-public:
+  public:
     explicit TMemoMarks(QWidget& window)
     {
         for (QPlainTextEdit* editor : window.findChildren<QPlainTextEdit*>())
@@ -126,7 +125,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<std::pair<QPointer<QTextDocument>, int>> marks_;
 };
 

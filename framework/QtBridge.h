@@ -9,7 +9,6 @@
 #include <QPalette>
 #include <QString>
 #include <QWidget>
-
 #include <functional>
 #include <string>
 #include <string_view>

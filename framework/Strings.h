@@ -6,7 +6,7 @@
 // A list of text lines, such as the lines of a memo. Texts are UTF-8.
 class TStrings
 {
-public:
+  public:
     TStrings() = default;
     TStrings(const TStrings&) = delete;
     TStrings& operator=(const TStrings&) = delete;

@@ -5,7 +5,6 @@
 #include "Unit1.h"
 
 #include <QApplication>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>

@@ -1,10 +1,8 @@
 // The window's tests run on Qt's offscreen platform unless told otherwise, so that they
 // need no display.
 #include <QApplication>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {

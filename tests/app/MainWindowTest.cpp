@@ -6,9 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace
@@ -20,7 +18,7 @@ const std::string Result = "381654729";
 // active.
 class MainWindow : public testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         application.CreateForm(Form1);
@@ -95,8 +93,7 @@ TEST_F(MainWindow, ControlsMatchTheirDesign)
         {Form1->Memo1, "Memo1", "TMemo", Form1->Panel1, 16, 104, 385, 105, 0, nullptr},
         {Form1->Button1, "Button1", "TButton", Form1->Panel1, 16, 8, 385, 25, 1,
          "Ziffernreigen berechen!"},
-        {Form1->BitBtn1, "BitBtn1", "TBitBtn", Form1->Panel1, 16, 40, 385, 25, 2,
-         "&Wiederholen"},
+        {Form1->BitBtn1, "BitBtn1", "TBitBtn", Form1->Panel1, 16, 40, 385, 25, 2, "&Wiederholen"},
         {Form1->BitBtn2, "BitBtn2", "TBitBtn", Form1->Panel1, 16, 72, 385, 25, 3, "S&chließen"},
     };
     EXPECT_EQ(Form1->ControlCount(), 1);
@@ -176,7 +173,8 @@ TEST_F(MainWindow, RetryChangesNothingVisible)
 TEST_F(MainWindow, AltCEndsRun)
 {
     QTimer::singleShot(0, &Form1->Widget(),
-                       [] { QTest::keyClick(&Form1->Memo1->Widget(), Qt::Key_C, Qt::AltModifier); });
+                       []
+                       { QTest::keyClick(&Form1->Memo1->Widget(), Qt::Key_C, Qt::AltModifier); });
     application.Run();
     EXPECT_TRUE(application.Terminated());
     EXPECT_FALSE(Form1->Visible());

@@ -9,17 +9,15 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QTest>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace
 {
 
 class Reach : public testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         application.CreateForm(Form1);
@@ -69,7 +67,8 @@ TEST_F(Reach, ScreenReaderHearsEveryControl)
     };
     for (const Announced& a : table)
     {
-        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(&a.Control->Widget());
+        QAccessibleInterface* interface =
+            QAccessible::queryAccessibleInterface(&a.Control->Widget());
         ASSERT_NE(interface, nullptr) << a.Control->Name();
         EXPECT_EQ(interface->text(QAccessible::Name), a.Name) << a.Control->Name();
         EXPECT_EQ(interface->role(), a.Role) << a.Control->Name();
@@ -109,7 +108,7 @@ TEST_F(Reach, DarkPaletteKeepsEveryTextReadable)
     };
     // Each control's text role on the background role that the design's colour gave it.
     const TextOnGround table[] = {
-        {Form1, QPalette::WindowText},      {Form1->Panel1, QPalette::WindowText},
+        {Form1, QPalette::WindowText},          {Form1->Panel1, QPalette::WindowText},
         {Form1->Button1, QPalette::ButtonText}, {Form1->BitBtn1, QPalette::ButtonText},
         {Form1->BitBtn2, QPalette::ButtonText}, {Form1->Memo1, QPalette::Text},
     };
@@ -118,8 +117,9 @@ TEST_F(Reach, DarkPaletteKeepsEveryTextReadable)
         const QWidget& widget = t.Control->Widget();
         const QColor ground = widget.palette().color(widget.backgroundRole());
         const QColor text = widget.palette().color(t.Text);
-        EXPECT_GE(Contrast(text, ground), 4.5) << t.Control->Name() << ": " << ground.name().toStdString()
-                                               << " behind " << text.name().toStdString();
+        EXPECT_GE(Contrast(text, ground), 4.5)
+            << t.Control->Name() << ": " << ground.name().toStdString() << " behind "
+            << text.name().toStdString();
     }
     QApplication::setPalette(before);
 }

@@ -2,9 +2,7 @@
 #include "Panel.h"
 
 #include <QWidget>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,11 +13,11 @@ namespace
 // Notes its name in a shared log when it is freed.
 class TProbe : public TComponent
 {
-public:
+  public:
     TProbe(std::string name, std::vector<std::string>& log) : log_(log) { SetName(name); }
     ~TProbe() override { log_.push_back(Name()); }
 
-private:
+  private:
     std::vector<std::string>& log_;
 };
 

@@ -9,9 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace
@@ -30,7 +28,7 @@ QPushButton& PushButton(const TButton& button)
 // A shown and active test form, as the user meets it.
 class FormBehaviour : public testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         application.CreateForm(form);
@@ -208,8 +206,8 @@ TEST_F(FormBehaviour, ControlsKeepTheirPlaceWhenTheWindowIsResized)
     for (const TControl* control : controls)
     {
         designed.push_back(control->Widget().geometry());
-        EXPECT_EQ(designed.back(), QRect(control->Left(), control->Top(), control->Width(),
-                                         control->Height()));
+        EXPECT_EQ(designed.back(),
+                  QRect(control->Left(), control->Top(), control->Width(), control->Height()));
     }
     for (const QSize size : {QSize(800, 600), QSize(120, 90)})
     {

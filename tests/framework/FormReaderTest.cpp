@@ -1,11 +1,10 @@
-#include "Application.h"
 #include "FormReader.h"
+
+#include "Application.h"
 #include "Memo.h"
 
 #include <QPushButton>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -15,7 +14,7 @@ namespace
 // The smallest form class that has a field of each kind the reader fills and one method.
 class TReaderForm : public TForm
 {
-public:
+  public:
     TMemo* Memo1 = nullptr;
     TButton* Button1 = nullptr;
     void Clicked(TObject*) { ++clicks; }
@@ -104,8 +103,8 @@ TEST(FormReader, ReadsTheIconRowByRow)
 
 TEST(FormReader, TakesCommentsAndAnEmptySet)
 {
-    const auto form = Read("# a window\nF: TReaderForm { # its class\n  Font.Style = []\n" +
-                           Fields + "}\n");
+    const auto form =
+        Read("# a window\nF: TReaderForm { # its class\n  Font.Style = []\n" + Fields + "}\n");
     EXPECT_TRUE(form->Font().Style.empty());
 }
 
@@ -204,8 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"FieldMissing", Form("  Memo1: TMemo {}\n"),
                        "1:1: TReaderForm has a field 'Button1', but the description has no "
                        "component of that name"},
-        BadDescription{"FieldOfAnotherClass",
-                       Form("  Memo1: TButton {}\n  Button1: TButton {}\n"),
+        BadDescription{"FieldOfAnotherClass", Form("  Memo1: TButton {}\n  Button1: TButton {}\n"),
                        "2:10: the field 'Memo1' of TReaderForm is a TMemo, not a TButton"},
         BadDescription{"EventNotPublished",
                        Form("  Memo1: TMemo {}\n  Button1: TButton { OnClick = Clikced }\n"),

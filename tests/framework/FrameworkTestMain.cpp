@@ -1,10 +1,8 @@
 // The framework's tests share one window system on Qt's offscreen platform, so that they
 // need no display. It lives in main so that it goes before Qt's own globals.
 #include <QApplication>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {

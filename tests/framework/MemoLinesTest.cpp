@@ -1,9 +1,7 @@
 #include "Memo.h"
 
 #include <QPlainTextEdit>
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -47,14 +45,14 @@ TEST_P(MemoLinesAdd, MakesTheTextItsLastLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MemoLinesAdd,
-    testing::Values(
-        LinesCase{"EmptyMemo", "", {"381654729"}, "381654729", 1},
-        LinesCase{"NothingAdded", "", {}, "", 0},
-        LinesCase{"UserTextWithoutBreak", "Hallo", {"381654729"}, "Hallo\n381654729", 2},
-        LinesCase{"UserTextWithBreak", "Hallo\n", {"381654729"}, "Hallo\n381654729", 2},
-        LinesCase{"UserTextWithBlankLine", "Hallo\n\n", {"1"}, "Hallo\n\n1", 3},
-        LinesCase{"SeveralAdds", "", {"a", "b", "c"}, "a\nb\nc", 3},
-        LinesCase{"Umlauts", "Grüße", {"schließen"}, "Grüße\nschließen", 2}),
+    testing::Values(LinesCase{"EmptyMemo", "", {"381654729"}, "381654729", 1},
+                    LinesCase{"NothingAdded", "", {}, "", 0},
+                    LinesCase{
+                        "UserTextWithoutBreak", "Hallo", {"381654729"}, "Hallo\n381654729", 2},
+                    LinesCase{"UserTextWithBreak", "Hallo\n", {"381654729"}, "Hallo\n381654729", 2},
+                    LinesCase{"UserTextWithBlankLine", "Hallo\n\n", {"1"}, "Hallo\n\n1", 3},
+                    LinesCase{"SeveralAdds", "", {"a", "b", "c"}, "a\nb\nc", 3},
+                    LinesCase{"Umlauts", "Grüße", {"schließen"}, "Grüße\nschließen", 2}),
     [](const testing::TestParamInfo<LinesCase>& info) { return info.param.Case; });
 
 TEST(MemoLines, ManyAddsKeepEveryLineInOrder)

@@ -14,7 +14,7 @@
 // resource TTESTFORM.
 class TTestForm : public TForm
 {
-public:
+  public:
     TPanel* Panel1 = nullptr;
     TMemo* Memo1 = nullptr;
     TButton* Button1 = nullptr;

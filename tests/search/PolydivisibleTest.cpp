@@ -1,8 +1,7 @@
 #include "Polydivisible.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,8 +31,8 @@ TEST(PolydivisibleSearch, ReportsExactlyTheOneNumber)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "381654729");
     EXPECT_EQ(lines[0].size(), 9u);
-    EXPECT_TRUE(std::all_of(lines[0].begin(), lines[0].end(),
-                            [](char c) { return c >= '1' && c <= '9'; }));
+    EXPECT_TRUE(
+        std::all_of(lines[0].begin(), lines[0].end(), [](char c) { return c >= '1' && c <= '9'; }));
 }
 
 TEST(PolydivisibleSearch, EveryPrefixIsDivisibleByItsLength)

@@ -1,7 +1,6 @@
 // Build tool: writes a picture as PNG, scaled up by a whole factor so that pixel art stays sharp.
 // Usage: icon-converter INPUT OUTPUT FACTOR
 #include <QImage>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,8 +18,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "icon-converter: cannot read %s\n", argv[1]);
         return 1;
     }
-    const QImage scaled = image.scaled(image.size() * factor, Qt::IgnoreAspectRatio,
-                                       Qt::FastTransformation);
+    const QImage scaled =
+        image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (!scaled.save(QString::fromLocal8Bit(argv[2]), "PNG"))
     {
         std::fprintf(stderr, "icon-converter: cannot write %s\n", argv[2]);
