@@ -190,6 +190,15 @@ peak_memory() {
     awk '/VmHWM/ {print $2}' "/proc/$PROGRAM_PID/status"
 }
 
+# Clicks the compute button and echoes the milliseconds until the program answers a request
+# sent right after the click; the program owns the clipboard then, so it answers itself.
+timed_press() {
+    local before=$EPOCHREALTIME
+    click_at "${COMPUTE_BUTTON[@]}"
+    xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1
+    awk -v a="$before" -v b="$EPOCHREALTIME" 'BEGIN { printf "%d", (b - a) * 1000 }'
+}
+
 # Appends to file what one press adds to the memo: a line break unless the text is empty or
 # already ends in one, then the result.
 expect_result_line() {
@@ -212,22 +221,22 @@ scenario_soak() {
         "Ziffernreigen, polydivisible Zahlen und ein Satz, der diese Zeile auffuellt." }' |
         head -c 1048576 >"$E2E_WORK/paste.txt"
     : >"$E2E_WORK/expected.txt"
-    local start_memory round
+    local start_memory round idle
     start_memory=$(peak_memory)
+    # The same press on the idle window first: what the tools themselves take.
+    memo_text >/dev/null
+    idle=$(timed_press)
+    expect_result_line "$E2E_WORK/expected.txt"
     local slowest=0
     for ((round = 1; round <= rounds; ++round)); do
         xdotool mousemove --window "$WINDOW" "${COMPUTE_BUTTON[@]}" click --repeat "$burst" --delay 1 1
         for ((i = 0; i < burst; ++i)); do
             expect_result_line "$E2E_WORK/expected.txt"
         done
-        # One more press once the burst is handled: the time until the program answers a
-        # request sent after it.
+        # One more press once the burst is handled, timed until the program answers.
         memo_text >/dev/null
-        local before=$EPOCHREALTIME
-        click_at "${COMPUTE_BUTTON[@]}"
-        xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1
         local answered
-        answered=$(awk -v a="$before" -v b="$EPOCHREALTIME" 'BEGIN { printf "%d", (b - a) * 1000 }')
+        answered=$(timed_press)
         ((answered > slowest)) && slowest=$answered
         expect_result_line "$E2E_WORK/expected.txt"
         # Then typing and pasting at the end of the text.
@@ -251,16 +260,17 @@ scenario_soak() {
     fi
     local results
     results=$(grep -c "^$RESULT\$" "$E2E_WORK/memo.txt")
-    expect_eq "$results" "$((presses + rounds))" "one result line per press"
+    expect_eq "$results" "$((presses + rounds + 1))" "one result line per press"
     local end_memory text_bytes
     end_memory=$(peak_memory)
     text_bytes=$(wc -c <"$E2E_WORK/memo.txt")
     awk -v n="$results" -v s="$start_memory" -v e="$end_memory" -v t="$text_bytes" \
-        -v slow="$slowest" 'BEGIN {
+        -v slow="$slowest" -v idle="$idle" 'BEGIN {
         printf "figures: %d result lines, %.1f MiB of text; peak memory %.1f -> %.1f MiB ", n,
             t / 1048576, s / 1024, e / 1024
-        printf "(%.2f MiB per MiB of text); slowest answer after a burst %d ms\n",
-            (e - s) / 1024 / (t / 1048576), slow }'
+        printf "(%.2f MiB per MiB of text); slowest answer after a burst %d ms, ", \
+            (e - s) / 1024 / (t / 1048576), slow
+        printf "on the idle window %d ms\n", idle }'
     # Work that grew with the text, or a stall, would take seconds; the figure above says how
     # quick the answer really was.
     ((slowest < 1000)) || fail "a press after a burst took $slowest ms to be answered"
