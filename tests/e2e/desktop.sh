@@ -29,6 +29,20 @@ expect_eq() {
     fi
 }
 
+# Like expect_eq, for a value that settles a moment later: the command's output is asked
+# again for up to five seconds until it is the expected one.
+expect_eventually() {
+    local expected=$1 what=$2
+    shift 2
+    local actual deadline=$((SECONDS + 5))
+    actual=$("$@")
+    while [[ "$actual" != "$expected" ]] && ((SECONDS < deadline)); do
+        sleep 0.1
+        actual=$("$@")
+    done
+    expect_eq "$actual" "$expected" "$what"
+}
+
 finish() {
     if ((E2E_FAILURES > 0)); then
         echo "$E2E_FAILURES check(s) failed"

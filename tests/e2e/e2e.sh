@@ -17,7 +17,8 @@ scenario_start() {
     start_desktop
     start_program
     expect_eq "$(xdotool getwindowname "$WINDOW")" "Ziffernreigen" "window title"
-    expect_eq "$(outer_geometry)" "469 262 429 254" "outer window at its designed place and size"
+    # The window manager frames the window first; the program then fits its outer size.
+    expect_eventually "469 262 429 254" "outer window at its designed place and size" outer_geometry
     screenshot start
     # The memo has the focus at start: typed text lands in it.
     type_text "Hallo"
@@ -157,6 +158,14 @@ scenario_burst() {
     screenshot burst
 }
 
+# Echoes yes when the outer geometry is within 2 pixels of "x y width height".
+near_geometry() {
+    awk -v a="$(outer_geometry)" -v b="$1" 'BEGIN {
+        split(a, p); split(b, q); ok = "yes"
+        for (i = 1; i <= 4; ++i) if (p[i] - q[i] > 2 || q[i] - p[i] > 2) ok = "no"
+        print ok }'
+}
+
 # On a denser screen the window keeps its design in logical pixels: its outer place and size
 # on the screen grow by the scale factor.
 scaled_window() {
@@ -166,16 +175,10 @@ scaled_window() {
     export QT_SCALE_FACTOR=$factor
     start_program
     unset QT_SCALE_FACTOR
-    local x y width height
-    read -r x y width height < <(outer_geometry)
     local expected
     expected=$(awk -v f="$factor" 'BEGIN { printf "%d %d %d %d", 469 * f, 262 * f, 429 * f, 254 * f }')
-    local close
-    close=$(awk -v a="$x $y $width $height" -v b="$expected" 'BEGIN {
-        split(a, p); split(b, q); ok = "yes"
-        for (i = 1; i <= 4; ++i) if (p[i] - q[i] > 2 || q[i] - p[i] > 2) ok = "no"
-        print ok }')
-    expect_eq "$close" "yes" "outer window $x $y $width $height is the design times $factor ($expected)"
+    expect_eventually yes "outer window is the design times $factor ($expected, within 2 pixels)" \
+        near_geometry "$expected"
     click_at $(awk -v f="$factor" -v x="${COMPUTE_BUTTON[0]}" -v y="${COMPUTE_BUTTON[1]}" \
         'BEGIN { printf "%d %d", x * f, y * f }')
     screenshot "$name"
