@@ -1,7 +1,5 @@
 #include "Application.h"
 
-#include "QtBridge.h"
-
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -107,10 +105,16 @@ void TApplication::Shutdown()
     mainForm_ = nullptr;
     DestroyComponents();
     qtApplication_.reset();
+    initialized_ = false;
 }
 
 void TApplication::Initialize()
 {
+    if (initialized_)
+    {
+        return;
+    }
+    initialized_ = true;
     if (QApplication::instance() == nullptr)
     {
         qtApplication_ = StartWindowSystem();

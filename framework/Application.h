@@ -22,8 +22,9 @@ class TApplication : public TComponent
 
     std::string_view ClassName() const override { return StaticClassName; }
 
-    // Starts the window system. It is handed only the program's name, never the command
-    // line, so no argument can change what the program loads or where it shows.
+    // Starts the window system, once; later calls do nothing. It is handed only the
+    // program's name, never the command line, so no argument can change what the program
+    // loads or where it shows.
     void Initialize();
 
     // Creates a form of class T, builds it from its stored description and stores it in
@@ -72,6 +73,7 @@ class TApplication : public TComponent
 
     std::unique_ptr<QApplication> qtApplication_;
     TForm* mainForm_ = nullptr;
+    bool initialized_ = false;
     bool terminated_ = false;
 };
 

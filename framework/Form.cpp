@@ -30,7 +30,8 @@ class FormWindow : public QWidget
         switch (event->type())
         {
         case QEvent::Show:
-            form_->WindowShown();
+            // Not every platform activates a window it shows, so showing counts as well.
+            form_->WindowActivated();
             ReportFrame();
             break;
         case QEvent::WindowActivate:
@@ -155,11 +156,6 @@ void TForm::Loaded()
     {
         QWidget::setTabOrder(&order[i - 1]->Widget(), &order[i]->Widget());
     }
-}
-
-void TForm::WindowShown()
-{
-    FocusFirstControl();
 }
 
 void TForm::WindowActivated()

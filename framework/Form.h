@@ -47,7 +47,6 @@ class TForm : public TControl
     void Loaded();
 
     // The window's own reactions, called from the window system's events.
-    void WindowShown();
     void WindowActivated();
     void WindowClosed();
     void WindowFrameKnown(int frameWidth, int frameHeight);
