@@ -1,5 +1,5 @@
-#include "Application.h"
 #include "Unit1.h"
+#include "application/Application.h"
 
 int main()
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "BitBtn.h"
-#include "Button.h"
-#include "Form.h"
-#include "Memo.h"
-#include "Panel.h"
-#include "Published.h"
+#include "controls/BitBtn.h"
+#include "controls/Button.h"
+#include "controls/Form.h"
+#include "controls/Memo.h"
+#include "controls/Panel.h"
+#include "reader/Published.h"
 
 // The main window. Its controls and their layout come from its stored form description;
 // a press of the compute button appends each number the search finds to the memo.

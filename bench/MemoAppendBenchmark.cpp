@@ -1,7 +1,7 @@
 // Times one append to a memo that already holds 10 lines and one that holds 50,000: an
 // append must not copy the whole text, so both cost the same.
 #include "BenchmarkRatio.h"
-#include "Memo.h"
+#include "controls/Memo.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
 // Times building and showing the main window from its stored description against building
 // the same window directly with Qt. The window system's own start is shared by both and left
 // out, so the ratio covers exactly the work in which they differ.
-#include "Application.h"
 #include "BareWindow.h"
 #include "BenchmarkRatio.h"
 #include "Unit1.h"
+#include "application/Application.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,5 +1,6 @@
-#include "Application.h"
+#include "TestWindowSystem.h"
 #include "Unit1.h"
+#include "application/Application.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -19,14 +20,7 @@ const std::string Result = "381654729";
 class MainWindow : public testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        application.CreateForm(Form1);
-        ASSERT_NE(Form1, nullptr);
-        application.MainForm()->Show();
-        QApplication::setActiveWindow(&Form1->Widget());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1->Widget()));
-    }
+    void SetUp() override { CreateShownForm(application, Form1); }
 
     static void Press(TButton& button) { dynamic_cast<QPushButton&>(button.Widget()).click(); }
 
@@ -177,7 +171,9 @@ TEST_F(MainWindow, AltCEndsRun)
                        { QTest::keyClick(&Form1->Memo1->Widget(), Qt::Key_C, Qt::AltModifier); });
     application.Run();
     EXPECT_TRUE(application.Terminated());
-    EXPECT_FALSE(Form1->Visible());
+    // Run has freed the window on its way out.
+    EXPECT_EQ(application.MainForm(), nullptr);
+    EXPECT_EQ(application.ComponentCount(), 0);
 }
 
 TEST_F(MainWindow, ResizingMovesAndStretchesNothing)

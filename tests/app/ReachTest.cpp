@@ -1,7 +1,8 @@
 // The window on every screen and for every user: scaled screens, a dark desktop palette and
 // assistive technology.
-#include "Application.h"
+#include "TestWindowSystem.h"
 #include "Unit1.h"
+#include "application/Application.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,13 +19,7 @@ namespace
 class Reach : public testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        application.CreateForm(Form1);
-        ASSERT_NE(Form1, nullptr);
-        Form1->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form1->Widget()));
-    }
+    void SetUp() override { CreateShownForm(application, Form1); }
 
     static std::vector<TButton*> Buttons()
     {

@@ -33,8 +33,10 @@ fi
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 unset DISPLAY
 
+# The compositor, not the program, places a window on Wayland, and kiosk-shell fills the
+# screen with it, so the designed place and size are checked on X11 and offscreen only.
 "$app_tests" --gtest_brief=1 \
-    --gtest_filter='MainWindow.StartsWithAnEmptyFocusedMemo:MainWindow.EachPressAddsTheResultLine:MainWindow.AltCEndsRun:MainWindow.FormMatchesItsDesign' ||
+    --gtest_filter='MainWindow.StartsWithAnEmptyFocusedMemo:MainWindow.EachPressAddsTheResultLine:MainWindow.AltCEndsRun' ||
     exit 1
 
 "$program" >"$runtime/program.log" 2>&1 &

@@ -1,5 +1,5 @@
-#include "Button.h"
-#include "Panel.h"
+#include "controls/Button.h"
+#include "controls/Panel.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

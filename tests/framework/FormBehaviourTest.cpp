@@ -1,5 +1,6 @@
-#include "Application.h"
 #include "TestForm.h"
+#include "TestWindowSystem.h"
+#include "application/Application.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -29,14 +30,7 @@ QPushButton& PushButton(const TButton& button)
 class FormBehaviour : public testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        application.CreateForm(form);
-        ASSERT_NE(form, nullptr);
-        form->Show();
-        QApplication::setActiveWindow(&form->Widget());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form->Widget()));
-    }
+    void SetUp() override { CreateShownForm(application, form); }
 
     void Type(TControl& control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -180,16 +174,13 @@ TEST_F(FormBehaviour, FailingHandlerIsReportedAndTheProgramGoesOn)
         throw std::runtime_error("Speicher erschöpft");
     };
 
-    EXPECT_NO_THROW(PushButton(*form->Button1).click());
+    const QStringList shown =
+        DialogTextsDuring([this] { EXPECT_NO_THROW(PushButton(*form->Button1).click()); });
 
-    const auto dialogs = form->Widget().findChildren<QMessageBox*>();
-    ASSERT_EQ(dialogs.size(), 1);
-    EXPECT_TRUE(dialogs[0]->isVisible());
-    EXPECT_EQ(dialogs[0]->text(), QString::fromUtf8("Speicher erschöpft"));
+    EXPECT_EQ(shown, QStringList{QString::fromUtf8("Speicher erschöpft")});
     EXPECT_EQ(form->Memo1->Lines().Text(), "bleibt");
     EXPECT_FALSE(application.Terminated());
 
-    dialogs[0]->close();
     form->onButton1Click = nullptr;
     PushButton(*form->Button1).click();
     EXPECT_EQ(form->clicks, 2);

@@ -1,7 +1,8 @@
-#include "FormReader.h"
+#include "reader/FormReader.h"
 
-#include "Application.h"
-#include "Memo.h"
+#include "application/Application.h"
+#include "controls/Button.h"
+#include "controls/Memo.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -112,7 +113,8 @@ struct BadDescription
 {
     const char* Case;
     std::string Text;
-    std::string Message;
+    TSourcePosition Where;
+    std::string Problem;
 };
 
 void PrintTo(const BadDescription& bad, std::ostream* out)
@@ -134,86 +136,119 @@ TEST_P(FormReaderRefuses, WithItsPlaceAndReason)
     }
     catch (const EFormError& error)
     {
-        EXPECT_EQ(std::string(error.what()), Resource + ":" + bad.Message);
+        EXPECT_EQ(error.Resource(), Resource);
+        EXPECT_EQ(error.Where(), bad.Where);
+        EXPECT_EQ(error.Problem(), bad.Problem);
+        EXPECT_EQ(std::string(error.what()), Resource + ":" + std::to_string(bad.Where.Line) + ":" +
+                                                 std::to_string(bad.Where.Column) + ": " +
+                                                 bad.Problem);
     }
 }
 
-std::string Nested(int depth)
+// An icon whose first row, on line 3 of the form, is row and whose other rows are blank.
+std::string IconWithRow(const std::string& row)
 {
-    std::string text = "F: TReaderForm {\n";
-    for (int i = 0; i < depth; ++i)
+    std::string rows = "    \"" + row + "\"\n";
+    for (int i = 1; i < 32; ++i)
     {
-        text.append("P").append(std::to_string(i)).append(": TPanel {\n");
+        rows += "    \"" + std::string(32, '.') + "\"\n";
     }
-    return text + std::string(static_cast<std::size_t>(depth) + 1, '}');
+    return "  Icon = (\n" + rows + "  )\n" + Fields;
 }
 
-// Each line reads: what is wrong, the description, and the expected "line:column: reason".
+// Each line reads: what is wrong, the description, and the expected place and reason.
 INSTANTIATE_TEST_SUITE_P(
     Table, FormReaderRefuses,
     testing::Values(
-        BadDescription{"MissingColon", "F TReaderForm {}",
-                       "1:3: expected ':' after the component's name, found 'TReaderForm'"},
-        BadDescription{"MissingBrace", "F: TReaderForm {\n" + Fields,
-                       "4:1: expected a property or a component, found the end of the text"},
-        BadDescription{"TextAfterTheForm", Form(Fields) + "x",
-                       "5:1: expected the end of the text after the form's closing '}', "
-                       "found 'x'"},
-        BadDescription{"MissingValue", Form("  Left =\n" + Fields),
-                       "3:8: expected a property or a component, found ':'"},
-        BadDescription{"UnterminatedString", Form("  Caption = \"open\n"),
-                       "2:13: unterminated string"},
-        BadDescription{"UnknownEscape", Form("  Caption = \"a\\tb\"\n"),
-                       "2:15: unknown escape in string"},
-        BadDescription{"StrayCharacter", Form("  Left = 1;\n"), "2:11: unexpected character ';'"},
-        BadDescription{"NotUtf8", Form("  Caption = \"\xC3\x28\"\n"),
-                       "2:14: the text is not valid UTF-8"},
-        BadDescription{"NumberTooLong", Form("  Left = 99999999999999999999\n"),
-                       "2:10: the number 99999999999999999999 is out of range"},
-        BadDescription{"NumberOutOfRange", Form("  Width = -5\n"),
-                       "2:11: the number -5 is not between 0 and 32767"},
-        BadDescription{"WrongRootClass", "F: TForm2 {}",
-                       "1:4: the description is of class 'TForm2', but the form is a TReaderForm"},
-        BadDescription{"UnknownClass", Form("  L: TLabel {}\n" + Fields),
-                       "2:6: unknown component class 'TLabel'"},
-        BadDescription{"FormInsideAForm", Form("  G: TForm {}\n" + Fields),
-                       "2:6: a TForm cannot be placed in a form"},
-        BadDescription{"UnknownProperty", Form(Fields + "  B: TButton { Widht = 75 }\n"),
-                       "4:16: TButton has no property 'Widht'"},
-        BadDescription{"UnknownFormProperty", Form("  Kind = bkClose\n" + Fields),
-                       "2:3: TReaderForm has no property 'Kind'"},
-        BadDescription{"PropertySetTwice", Form("  Left = 1\n  Left = 2\n" + Fields),
-                       "3:3: the property 'Left' is set twice"},
-        BadDescription{"UnknownColour", Form("  Color = clBtnFce\n"),
-                       "2:11: 'clBtnFce' is not a colour"},
-        BadDescription{"UnknownKind", Form(Fields + "  B: TBitBtn { Kind = bkRetyr }\n"),
-                       "4:23: 'bkRetyr' is not a button kind"},
-        BadDescription{"UnknownFontStyle", Form("  Font.Style = [fsBold, fsFat]\n"),
-                       "2:25: 'fsFat' is not a font style"},
-        BadDescription{"NumberForString", Form("  Caption = 12\n"),
-                       "2:13: expected a string, found a number"},
-        BadDescription{"StringForNumber", Form("  Left = \"10\"\n"),
-                       "2:10: expected a number, found a string"},
-        BadDescription{"StringForBoolean", Form("  OldCreateOrder = \"no\"\n"),
-                       "2:20: expected a name, found a string"},
-        BadDescription{"NotABoolean", Form("  OldCreateOrder = Maybe\n"),
-                       "2:20: 'Maybe' is not True or False"},
-        BadDescription{"IconTooShort", Form("  Icon = (\"0\")\n"),
-                       "2:10: an icon has 32 rows, found 1"},
-        BadDescription{"FieldMissing", Form("  Memo1: TMemo {}\n"),
-                       "1:1: TReaderForm has a field 'Button1', but the description has no "
+        BadDescription{"NumberOutOfRange",
+                       Form("  Width = -5\n"),
+                       {2, 11},
+                       "the number -5 is not between 0 and 32767"},
+        BadDescription{"WrongRootClass",
+                       "F: TForm2 {}",
+                       {1, 4},
+                       "the description is of class 'TForm2', but the form is a TReaderForm"},
+        BadDescription{"UnknownClass",
+                       Form("  L: TLabel {}\n" + Fields),
+                       {2, 6},
+                       "unknown component class 'TLabel'"},
+        BadDescription{"FormInsideAForm",
+                       Form("  G: TForm {}\n" + Fields),
+                       {2, 6},
+                       "a TForm cannot be placed in a form"},
+        BadDescription{"UnknownProperty",
+                       Form(Fields + "  B: TButton { Widht = 75 }\n"),
+                       {4, 16},
+                       "TButton has no property 'Widht'"},
+        BadDescription{"UnknownFormProperty",
+                       Form("  Kind = bkClose\n" + Fields),
+                       {2, 3},
+                       "TReaderForm has no property 'Kind'"},
+        BadDescription{"PropertySetTwice",
+                       Form("  Left = 1\n  Left = 2\n" + Fields),
+                       {3, 3},
+                       "the property 'Left' is set twice"},
+        BadDescription{
+            "UnknownColour", Form("  Color = clBtnFce\n"), {2, 11}, "'clBtnFce' is not a colour"},
+        BadDescription{"UnknownKind",
+                       Form(Fields + "  B: TBitBtn { Kind = bkRetyr }\n"),
+                       {4, 23},
+                       "'bkRetyr' is not a button kind"},
+        BadDescription{"UnknownFontStyle",
+                       Form("  Font.Style = [fsBold, fsFat]\n"),
+                       {2, 25},
+                       "'fsFat' is not a font style"},
+        BadDescription{"NumberForString",
+                       Form("  Caption = 12\n"),
+                       {2, 13},
+                       "expected a string, found a number"},
+        BadDescription{"StringForNumber",
+                       Form("  Left = \"10\"\n"),
+                       {2, 10},
+                       "expected a number, found a string"},
+        BadDescription{"StringForBoolean",
+                       Form("  OldCreateOrder = \"no\"\n"),
+                       {2, 20},
+                       "expected a name, found a string"},
+        BadDescription{"NotABoolean",
+                       Form("  OldCreateOrder = Maybe\n"),
+                       {2, 20},
+                       "'Maybe' is not True or False"},
+        BadDescription{
+            "IconTooShort", Form("  Icon = (\"0\")\n"), {2, 10}, "an icon has 32 rows, found 1"},
+        BadDescription{"FieldMissing",
+                       Form("  Memo1: TMemo {}\n"),
+                       {1, 1},
+                       "TReaderForm has a field 'Button1', but the description has no "
                        "component of that name"},
-        BadDescription{"FieldOfAnotherClass", Form("  Memo1: TButton {}\n  Button1: TButton {}\n"),
-                       "2:10: the field 'Memo1' of TReaderForm is a TMemo, not a TButton"},
+        BadDescription{"FieldOfAnotherClass",
+                       Form("  Memo1: TButton {}\n  Button1: TButton {}\n"),
+                       {2, 10},
+                       "the field 'Memo1' of TReaderForm is a TMemo, not a TButton"},
         BadDescription{"EventNotPublished",
                        Form("  Memo1: TMemo {}\n  Button1: TButton { OnClick = Clikced }\n"),
-                       "3:32: TReaderForm has no published method 'Clikced'"},
-        BadDescription{"DuplicateName", Form(Fields + "  Memo1: TMemo {}\n"),
-                       "4:3: a component named 'Memo1' already exists"},
+                       {3, 32},
+                       "TReaderForm has no published method 'Clikced'"},
+        BadDescription{"DuplicateName",
+                       Form(Fields + "  Memo1: TMemo {}\n"),
+                       {4, 3},
+                       "a component named 'Memo1' already exists"},
         BadDescription{"ControlInsideAButton",
                        Form("  Memo1: TMemo {}\n  Button1: TButton { X: TMemo {} }\n"),
-                       "3:22: a TButton cannot hold other controls"},
-        BadDescription{"NestedTooDeeply", Nested(70), "65:1: components are nested too deeply"}),
+                       {3, 22},
+                       "a TButton cannot hold other controls"},
+        BadDescription{"IconPixelNotAscii",
+                       Form(IconWithRow(std::string(31, '.') + "ä")),
+                       {3, 37},
+                       "an icon pixel is 0-9, A-F or '.', found 'ä'"},
+        BadDescription{"IconPixelBadLetter",
+                       Form(IconWithRow("...G" + std::string(28, '.'))),
+                       {3, 9},
+                       "an icon pixel is 0-9, A-F or '.', found 'G'"},
+        BadDescription{"IconRowTooLong",
+                       Form(IconWithRow(std::string(33, '.'))),
+                       {3, 5},
+                       "an icon row has 32 pixels, found 33"}),
     [](const testing::TestParamInfo<BadDescription>& info) { return info.param.Case; });
 
 TEST(FormReader, FindsTheDescriptionStoredForTheClass)

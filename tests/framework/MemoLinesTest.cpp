@@ -1,4 +1,4 @@
-#include "Memo.h"
+#include "controls/Memo.h"
 
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>

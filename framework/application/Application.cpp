@@ -1,0 +1,134 @@
+#include "application/Application.h"
+
+#include "application/WindowSystem.h"
+#include "reader/FormReader.h"
+
+#include <QApplication>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+
+// Storage whose destructor leaves the application alone: when the window system ends the
+// process under the program, the exit handlers must not tear down a form after Qt is half
+// gone. On the normal way out, Run has freed everything the application held.
+union TLastingApplication
+{
+    TLastingApplication() : application() {}
+    // Not "= default": that would destroy the application, which is the point to avoid.
+    ~TLastingApplication() {} // NOLINT(modernize-use-equals-default)
+
+    TApplication application;
+};
+
+} // namespace
+
+TApplication* TApplicationAccess::operator->() const
+{
+    static TLastingApplication lasting;
+    return &lasting.application;
+}
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication()
+{
+    Shutdown();
+}
+
+void TApplication::RefuseAfterEnd(const char* call) const
+{
+    if (stage_ == TStage::Ended)
+    {
+        throw std::logic_error(std::string(call) + " after the application has ended");
+    }
+}
+
+void TApplication::Initialize()
+{
+    RefuseAfterEnd("Initialize");
+    if (initialized_)
+    {
+        return;
+    }
+    initialized_ = true;
+    qtApplication_.reset(StartWindowSystem().release());
+}
+
+void TApplication::BeginForm()
+{
+    RefuseAfterEnd("CreateForm");
+    Initialize();
+}
+
+void TApplication::AdoptForm(std::unique_ptr<TForm> form, const TPublishedTable& published)
+{
+    try
+    {
+        ReadForm(*form, published);
+    }
+    catch (const EFormError& error)
+    {
+        // The half-built form goes before the program ends; no part of it is ever shown.
+        form.reset();
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, error.what());
+        Shutdown();
+        std::exit(EXIT_FAILURE);
+    }
+    form->SetFormOwner(this, {});
+    TForm& adopted = InsertComponent(std::move(form));
+    if (mainForm_ == nullptr)
+    {
+        mainForm_ = &adopted;
+    }
+}
+
+void TApplication::Run()
+{
+    if (stage_ != TStage::NotRunning)
+    {
+        return;
+    }
+    stage_ = TStage::Running;
+    if (mainForm_ != nullptr && !terminated_)
+    {
+        mainForm_->Show();
+        if (!terminated_)
+        {
+            QApplication::exec();
+        }
+    }
+    // The program ends when Run returns. Qt must go while its own globals still exist, so a
+    // window system started here is taken down here, after the forms that use it.
+    Shutdown();
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::FormClosed(TForm& form, TBadge<TForm>)
+{
+    if (&form == mainForm_)
+    {
+        Terminate();
+    }
+}
+
+void TApplication::Shutdown()
+{
+    // The forms need the window system, so they go before it.
+    mainForm_ = nullptr;
+    DestroyComponents();
+    qtApplication_.reset();
+    if (initialized_ || stage_ == TStage::Running)
+    {
+        stage_ = TStage::Ended;
+    }
+}

@@ -1,0 +1,167 @@
+#include "application/WindowSystem.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The program's identity, stored among its resources by the program's build. The icon's
+// name carries its format, so that Qt need not probe every image plugin to read it.
+constexpr const char* DesktopIdResource = ":/application/desktop-id";
+constexpr const char* IconResource = ":/application/icon.xpm";
+
+struct THeldMessage
+{
+    QtMsgType Type;
+    std::string Category;
+    QString Text;
+};
+
+// While the window system starts, Qt's messages are held back: if it cannot start, Qt would
+// print several lines and abort with a core dump, and the user gets one plain line instead.
+std::vector<THeldMessage> heldMessages;
+QtMessageHandler normalMessageHandler = nullptr;
+
+[[noreturn]] void EndWithOneLine(const std::string& reason)
+{
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, reason.c_str());
+    std::fflush(stderr);
+    // Straight out: the window system is gone or never came, so nothing may be torn down.
+    std::_Exit(EXIT_FAILURE);
+}
+
+bool Says(const QString& text, const char* words)
+{
+    return text.contains(QLatin1String(words), Qt::CaseInsensitive);
+}
+
+// What the environment names as the display of the platform Qt tried.
+std::string DescribeDisplay()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string name = platform != nullptr && *platform != '\0' ? platform : "xcb";
+    const std::string variable = name.starts_with("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
+    const char* display = std::getenv(variable.c_str());
+    if (display == nullptr || *display == '\0')
+    {
+        return "no display is set (" + variable + " is empty)";
+    }
+    return "the display " + variable + "=" + display + " cannot be opened";
+}
+
+// Why the window system could not start: the display when Qt could not reach it, else Qt's
+// own reason, from the last message before the fatal one.
+std::string DescribeStartFailure(const QString& fatal)
+{
+    for (const THeldMessage& message : heldMessages)
+    {
+        if (Says(message.Text, "could not connect to display") ||
+            Says(message.Text, "failed to create wayland connection"))
+        {
+            return DescribeDisplay();
+        }
+    }
+    QString reason = heldMessages.empty() ? fatal : heldMessages.back().Text;
+    reason = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
+    return reason.toStdString();
+}
+
+void PrintHeldMessages()
+{
+    for (const THeldMessage& message : heldMessages)
+    {
+        std::fprintf(stderr, "%s: %s\n", message.Category.c_str(), qPrintable(message.Text));
+    }
+}
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg)
+    {
+        if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS"))
+        {
+            PrintHeldMessages();
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+        }
+        EndWithOneLine("cannot open the program's window: " + DescribeStartFailure(text));
+    }
+    const char* category = context.category != nullptr ? context.category : "default";
+    heldMessages.push_back({type, category, text});
+}
+
+// Once running, a connection to the display that breaks ends the program in one line; Qt
+// would otherwise call exit() with the window system half gone.
+void RunningMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (Says(text, "connection broke"))
+    {
+        EndWithOneLine("the connection to the display was lost");
+    }
+    normalMessageHandler(type, context, text);
+}
+
+void ReplayHeldMessages()
+{
+    for (const THeldMessage& message : heldMessages)
+    {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.Category.c_str());
+        qt_message_output(message.Type, context, message.Text);
+    }
+    heldMessages.clear();
+}
+
+void ApplyProgramIdentity()
+{
+    QFile desktopId(QString::fromLatin1(DesktopIdResource));
+    if (desktopId.open(QIODevice::ReadOnly))
+    {
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId.readAll()).trimmed());
+    }
+    if (QFile::exists(QString::fromLatin1(IconResource)))
+    {
+        QApplication::setWindowIcon(QIcon(QString::fromLatin1(IconResource)));
+    }
+}
+
+// Qt's own texts, such as a text box's context menu, in the language of the user's locale.
+void LoadQtTranslations(QApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    {
+        QCoreApplication::installTranslator(translator);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> StartWindowSystem()
+{
+    std::unique_ptr<QApplication> application;
+    if (QApplication::instance() == nullptr)
+    {
+        // Qt keeps these for as long as it runs.
+        static int argumentCount = 1;
+        static char* arguments[] = {program_invocation_short_name, nullptr};
+        normalMessageHandler = qInstallMessageHandler(StartupMessageHandler);
+        application = std::make_unique<QApplication>(argumentCount, arguments);
+        qInstallMessageHandler(RunningMessageHandler);
+        ReplayHeldMessages();
+        LoadQtTranslations(*application);
+    }
+    // Closing a window other than the main form does not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    ApplyProgramIdentity();
+    return application;
+}

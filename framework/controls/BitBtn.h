@@ -1,0 +1,30 @@
+#pragma once
+
+#include "controls/Button.h"
+
+// A standard kind of button: the kind gives it its caption, its glyph and what a press does.
+enum class TBitBtnKind
+{
+    bkCustom,
+    bkRetry,
+    bkClose,
+};
+
+class TBitBtn : public TButton
+{
+  public:
+    static constexpr std::string_view StaticClassName = "TBitBtn";
+
+    TBitBtn();
+
+    std::string_view ClassName() const override { return StaticClassName; }
+
+    TBitBtnKind Kind() const { return kind_; }
+    void SetKind(TBitBtnKind kind);
+
+    // A close-kind button closes the form that holds it, then does what any button does.
+    void Click() override;
+
+  private:
+    TBitBtnKind kind_ = TBitBtnKind::bkCustom;
+};

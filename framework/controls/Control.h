@@ -1,0 +1,96 @@
+#pragma once
+
+#include "controls/Component.h"
+#include "controls/Graphics.h"
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// An event handler: the program's method that the framework calls, with the control that
+// caused the event as Sender.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// A visible control in a window. It sits in its Parent's client area, at Left/Top in pixels,
+// and is drawn by one widget of the window system, which it owns. The parent does not own its
+// controls; their owner does.
+class TControl : public TComponent
+{
+  public:
+    static constexpr std::string_view StaticClassName = "TControl";
+
+    ~TControl() override;
+
+    std::string_view ClassName() const override { return StaticClassName; }
+
+    TControl* Parent() const { return parent_; }
+    void SetParent(TControl* parent);
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl& Controls(int index) const;
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+    void SetTop(int top) { SetBounds(left_, top, width_, height_); }
+    void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+    void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+    void SetBounds(int left, int top, int width, int height);
+
+    // Tab and Shift+Tab visit the controls of one parent in ascending TabOrder.
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
+
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+    // The name a screen reader announces; a button announces its caption without this.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(std::string name);
+
+    bool CanFocus() const;
+    bool Focused() const;
+    void SetFocus();
+
+    // The widget that draws this control; for the framework's own use.
+    QWidget& Widget() const { return *widget_; }
+
+  protected:
+    TControl();
+
+    // Makes widget the one that draws this control, once, in the constructor of the control's
+    // class, and hands back the typed widget for that class to keep.
+    template <class W> W& AdoptWidget(std::unique_ptr<W> widget)
+    {
+        W* typed = widget.get();
+        SetWidget(std::move(widget));
+        // The widget is not local: this control owns it from here on.
+        // cppcheck-suppress returnReference
+        return *typed;
+    }
+
+    // Moves the widget to the control's bounds; a window places its frame instead.
+    virtual void ApplyBounds();
+    // Records bounds that the widget already has, such as where a window was moved to.
+    void StoreBounds(int left, int top, int width, int height);
+
+  private:
+    void SetWidget(std::unique_ptr<QWidget> widget);
+    void RemoveControl(TControl& control);
+
+    std::unique_ptr<QWidget> widget_;
+    TControl* parent_ = nullptr;
+    std::vector<TControl*> controls_;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    int tabOrder_ = 0;
+    TFont font_;
+    TColor color_ = TColor::clDefault;
+    std::string accessibleName_;
+};

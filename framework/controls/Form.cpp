@@ -1,0 +1,276 @@
+#include "controls/Form.h"
+
+#include "qt/QtBridge.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+// The form's window: it tells the form what the window system does to it.
+class TForm::TWindow : public QWidget
+{
+  public:
+    explicit TWindow(TForm& form) : form_(&form) {}
+
+    // The form is going; nothing may reach it any more.
+    void Detach() { form_ = nullptr; }
+
+    QMargins FrameMargins() const
+    {
+        const QWindow* window = windowHandle();
+        return window != nullptr ? window->frameMargins() : QMargins();
+    }
+
+  protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QWidget::event(event);
+        if (form_ == nullptr)
+        {
+            return handled;
+        }
+        switch (event->type())
+        {
+        case QEvent::Show:
+            form_->WindowShown();
+            break;
+        case QEvent::WindowActivate:
+            form_->WindowActivated();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            form_->WindowMoved();
+            break;
+        default:
+            break;
+        }
+        return handled;
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->accept();
+        if (form_ != nullptr)
+        {
+            form_->WindowClosed();
+        }
+    }
+
+  private:
+    TForm* form_;
+};
+
+namespace
+{
+
+void CollectTabOrder(const TControl& parent, std::vector<TControl*>& order)
+{
+    std::vector<TControl*> children;
+    children.reserve(static_cast<std::size_t>(parent.ControlCount()));
+    for (int i = 0; i < parent.ControlCount(); ++i)
+    {
+        children.push_back(&parent.Controls(i));
+    }
+    std::ranges::stable_sort(children, {}, &TControl::TabOrder);
+    for (TControl* child : children)
+    {
+        if (child->CanFocus())
+        {
+            order.push_back(child);
+        }
+        CollectTabOrder(*child, order);
+    }
+}
+
+// The screen area that a window at designed may use: the available area of the screen under
+// its top left corner, or of the primary screen when no screen is there.
+QRect AvailableAreaFor(const QRect& designed)
+{
+    const QScreen* screen = QGuiApplication::screenAt(designed.topLeft());
+    if (screen == nullptr)
+    {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen != nullptr ? screen->availableGeometry() : designed;
+}
+
+// designed, moved inside area, and shrunk only where area is smaller than it.
+QRect FitInside(const QRect& designed, const QRect& area)
+{
+    if (area.isEmpty() || area.contains(designed))
+    {
+        return designed;
+    }
+    const int width = std::min(designed.width(), area.width());
+    const int height = std::min(designed.height(), area.height());
+    const int left = std::clamp(designed.left(), area.left(), area.right() + 1 - width);
+    const int top = std::clamp(designed.top(), area.top(), area.bottom() + 1 - height);
+    return {left, top, width, height};
+}
+
+} // namespace
+
+TForm::TForm() : window_(AdoptWidget(std::make_unique<TWindow>(*this)))
+{
+    window_.setFocusPolicy(Qt::NoFocus);
+    SetColor(TColor::clBtnFace);
+}
+
+TForm::~TForm()
+{
+    window_.Detach();
+    // The window vanishes as a whole, then its controls go before it, so that none of them
+    // sees its window half gone.
+    window_.hide();
+    DestroyComponents();
+}
+
+void TForm::SetCaption(std::string caption)
+{
+    caption_ = std::move(caption);
+    window_.setWindowTitle(ToQString(caption_));
+}
+
+void TForm::SetIcon(TIcon icon)
+{
+    icon_ = std::move(icon);
+    window_.setWindowIcon(icon_.Empty() ? QIcon() : QIcon(QPixmap::fromImage(ToQImage(icon_))));
+}
+
+void TForm::Show()
+{
+    if (!placement_.has_value())
+    {
+        PlaceOnScreen();
+    }
+    window_.show();
+}
+
+bool TForm::Visible() const
+{
+    return window_.isVisible();
+}
+
+void TForm::Close()
+{
+    window_.close();
+}
+
+TControl* TForm::ActiveControl() const
+{
+    const std::vector<TControl*> order = TabOrderOf(*this);
+    const auto focused = std::ranges::find_if(order, &TControl::Focused);
+    return focused != order.end() ? *focused : nullptr;
+}
+
+void TForm::Loaded(TBadge<TFormBuilder>)
+{
+    const std::vector<TControl*> order = TabOrderOf(*this);
+    for (std::size_t i = 1; i < order.size(); ++i)
+    {
+        QWidget::setTabOrder(&order[i - 1]->Widget(), &order[i]->Widget());
+    }
+}
+
+void TForm::PlaceOnScreen()
+{
+    // The design's place and outer size, kept whole on a screen too small for them.
+    const QRect designed(Left(), Top(), Width(), Height());
+    const QRect placed = FitInside(designed, AvailableAreaFor(designed));
+    placement_ = TPlacement{placed.x(), placed.y(), placed.width(), placed.height()};
+    SetBounds(placed.x(), placed.y(), placed.width(), placed.height());
+}
+
+void TForm::WindowShown()
+{
+    // Not every platform activates a window it shows, so showing counts as well.
+    WindowActivated();
+    WindowMoved();
+}
+
+void TForm::WindowActivated()
+{
+    FocusFirstControl();
+}
+
+void TForm::WindowClosed()
+{
+    if (formOwner_ != nullptr)
+    {
+        formOwner_->FormClosed(*this, {});
+    }
+}
+
+void TForm::WindowMoved()
+{
+    const QMargins frame = window_.FrameMargins();
+    if (!frameFitted_ && !frame.isNull())
+    {
+        WindowFrameKnown(frame.left() + frame.right(), frame.top() + frame.bottom());
+        return;
+    }
+    if (placement_.has_value() && window_.isVisible())
+    {
+        const QRect outer = window_.frameGeometry();
+        StoreBounds(outer.x(), outer.y(), outer.width(), outer.height());
+    }
+}
+
+void TForm::WindowFrameKnown(int frameWidth, int frameHeight)
+{
+    // The window manager adds its frame after the window is mapped; only then is it known
+    // how much of the outer size is left for the client area. This is done once: later
+    // changes of the frame come from the window manager maximizing or restoring the window,
+    // which it owns by then.
+    frameFitted_ = true;
+    frameWidth_ = frameWidth;
+    frameHeight_ = frameHeight;
+    if (window_.windowState() == Qt::WindowNoState)
+    {
+        SetBounds(placement_->Left, placement_->Top, placement_->Width, placement_->Height);
+    }
+}
+
+void TForm::ApplyBounds()
+{
+    // For a window, Qt's move() places the frame's corner and resize() sizes the client.
+    window_.move(Left(), Top());
+    window_.resize(std::max(1, Width() - frameWidth_), std::max(1, Height() - frameHeight_));
+}
+
+void TForm::FocusFirstControl()
+{
+    if (window_.focusWidget() != nullptr)
+    {
+        return;
+    }
+    const std::vector<TControl*> order = TabOrderOf(*this);
+    if (!order.empty())
+    {
+        order.front()->SetFocus();
+    }
+}
+
+TForm* GetParentForm(TControl& control)
+{
+    for (TControl* current = &control; current != nullptr; current = current->Parent())
+    {
+        if (auto* form = dynamic_cast<TForm*>(current))
+        {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<TControl*> TabOrderOf(const TForm& form)
+{
+    std::vector<TControl*> order;
+    CollectTabOrder(form, order);
+    return order;
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "base/Badge.h"
+#include "controls/Control.h"
+#include "controls/ModalResult.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class TApplication;
+class TForm;
+class TFormBuilder;
+
+// What the owner of a form hears from it. Only a form can call it.
+class TFormOwner
+{
+  public:
+    // The user or the program has closed form.
+    virtual void FormClosed(TForm& form, TBadge<TForm>) = 0;
+
+  protected:
+    TFormOwner() = default;
+    ~TFormOwner() = default;
+};
+
+// A top-level window. Its Left/Top place the outer window on the screen and Width/Height
+// are its outer size; the client area is what the window manager's frame leaves inside.
+// The stored bounds apply when the window first appears; from then on the window manager
+// and the user own the window, and the bounds report where it really is.
+class TForm : public TControl
+{
+  public:
+    static constexpr std::string_view StaticClassName = "TForm";
+
+    TForm();
+    ~TForm() override;
+
+    std::string_view ClassName() const override { return StaticClassName; }
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+
+    const TIcon& Icon() const { return icon_; }
+    void SetIcon(TIcon icon);
+
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult result) { modalResult_ = result; }
+
+    // Values of the stored description that record how the window was designed: for a
+    // screen of PixelsPerInch and a font whose text is TextHeight pixels high.
+    bool OldCreateOrder() const { return oldCreateOrder_; }
+    void SetOldCreateOrder(bool oldCreateOrder) { oldCreateOrder_ = oldCreateOrder; }
+    int PixelsPerInch() const { return pixelsPerInch_; }
+    void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+    int TextHeight() const { return textHeight_; }
+    void SetTextHeight(int textHeight) { textHeight_ = textHeight; }
+
+    void Show();
+    bool Visible() const;
+    // Closes the window; closing the application's main form ends the application.
+    void Close();
+
+    // The control that has the keyboard focus, or nullptr.
+    TControl* ActiveControl() const;
+
+    // The framework's own calls: the owner that hears of the form's closing, and the end of
+    // reading the stored description, which links the controls in tab order.
+    void SetFormOwner(TFormOwner* owner, TBadge<TApplication>) { formOwner_ = owner; }
+    void Loaded(TBadge<TFormBuilder>);
+
+  protected:
+    void ApplyBounds() override;
+
+  private:
+    class TWindow;
+
+    // The window's reactions to what the window system tells it.
+    void WindowShown();
+    void WindowActivated();
+    void WindowClosed();
+    void WindowMoved();
+    void WindowFrameKnown(int frameWidth, int frameHeight);
+
+    void PlaceOnScreen();
+    void FocusFirstControl();
+
+    TWindow& window_;
+    TFormOwner* formOwner_ = nullptr;
+    std::string caption_;
+    TIcon icon_;
+    TModalResult modalResult_ = TModalResult::mrNone;
+    bool oldCreateOrder_ = false;
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 13;
+    // Where the window was put when it first appeared; its client size is fitted to that
+    // once the window manager's frame is known.
+    struct TPlacement
+    {
+        int Left, Top, Width, Height;
+    };
+    std::optional<TPlacement> placement_;
+    bool frameFitted_ = false;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+};
+
+// The form that holds control, or nullptr if it sits in none.
+TForm* GetParentForm(TControl& control);
+
+// All controls of form that can take the focus, in the order Tab visits them.
+std::vector<TControl*> TabOrderOf(const TForm& form);

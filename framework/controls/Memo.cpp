@@ -1,0 +1,167 @@
+#include "controls/Memo.h"
+
+#include "qt/QtBridge.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <stdexcept>
+
+namespace
+{
+
+// Qt's plain text box, kept to plain text: a copy offers only text, a paste of rich text
+// inserts its text, and Shift+Enter breaks the line as Enter does rather than inserting a
+// soft line separator that the lines would not count.
+class TMemoEditor : public QPlainTextEdit
+{
+  public:
+    TMemoEditor()
+    {
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        setTabChangesFocus(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+  protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        QString text = textCursor().selectedText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        auto* data = new QMimeData;
+        data->setText(text);
+        return data;
+    }
+
+    bool canInsertFromMimeData(const QMimeData* source) const override { return source->hasText(); }
+
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (source->hasText())
+        {
+            insertPlainText(source->text());
+            ensureCursorVisible();
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && event->modifiers().testFlag(Qt::ShiftModifier))
+        {
+            QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                            event->text());
+            QPlainTextEdit::keyPressEvent(&plain);
+            event->setAccepted(plain.isAccepted());
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
+bool HasLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
+           text.contains(QChar::ParagraphSeparator);
+}
+
+// The lines of a memo, read from and written to its document block by block, so that an
+// append costs the same however long the text already is.
+class TMemoLines : public TStrings
+{
+  public:
+    explicit TMemoLines(QPlainTextEdit& editor) : editor_(editor), document_(*editor.document()) {}
+
+    int Count() const override
+    {
+        const int blocks = document_.blockCount();
+        return document_.lastBlock().length() <= 1 ? blocks - 1 : blocks;
+    }
+
+    std::string Strings(int index) const override
+    {
+        if (index < 0 || index >= Count())
+        {
+            throw std::out_of_range("line index out of range");
+        }
+        return ToStdString(document_.findBlockByNumber(index).text());
+    }
+
+    int Add(std::string_view text) override
+    {
+        const QString line = ToQString(text);
+        if (HasLineBreak(line))
+        {
+            throw std::invalid_argument("a line to add holds a line break");
+        }
+        const int index = Count();
+        QTextCursor cursor(&document_);
+        cursor.movePosition(QTextCursor::End);
+        // Where the text already ends in a line break, the empty last line takes the text. An
+        // empty line is ended with a break of its own, since a break at the very end does not
+        // count as a line. Break and text go in as one edit, laid out once.
+        const bool startsNewLine = cursor.block().length() > 1;
+        QString insertion = startsNewLine ? QLatin1Char('\n') + line : line;
+        if (line.isEmpty())
+        {
+            insertion += QLatin1Char('\n');
+        }
+        cursor.insertText(insertion);
+        ShowLine(index);
+        return index;
+    }
+
+    std::string Text() const override
+    {
+        // Block by block, so that U+2028 and no-break spaces stay as the lines hold them.
+        QString text;
+        for (QTextBlock block = document_.begin(); block.isValid(); block = block.next())
+        {
+            if (block != document_.begin())
+            {
+                text += QLatin1Char('\n');
+            }
+            text += block.text();
+        }
+        return ToStdString(text);
+    }
+
+    // Removes the text as one edit, so that it can be taken back like any other.
+    void Clear() override
+    {
+        QTextCursor cursor(&document_);
+        cursor.select(QTextCursor::Document);
+        cursor.removeSelectedText();
+    }
+
+  private:
+    // The newest line is the last one in view, with the caret at its end; a selection the
+    // user made is let go rather than stretched over it.
+    void ShowLine(int index)
+    {
+        QTextCursor caret(document_.findBlockByNumber(index));
+        caret.movePosition(QTextCursor::EndOfBlock);
+        editor_.setTextCursor(caret);
+        editor_.ensureCursorVisible();
+    }
+
+    QPlainTextEdit& editor_;
+    QTextDocument& document_;
+};
+
+} // namespace
+
+TMemo::TMemo()
+    : editor_(AdoptWidget(std::make_unique<TMemoEditor>())),
+      lines_(std::make_unique<TMemoLines>(editor_))
+{
+    SetColor(TColor::clWindow);
+}
+
+TMemo::~TMemo() = default;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "controls/Control.h"
+#include "controls/Strings.h"
+
+class QPlainTextEdit;
+
+// A multi-line text box the user can type into. Long lines wrap, Enter inserts a line
+// break, Tab moves the focus on, and there are no scroll bars: the newest line added through
+// Lines is scrolled into view with the caret at its end. It holds plain text only.
+class TMemo : public TControl
+{
+  public:
+    static constexpr std::string_view StaticClassName = "TMemo";
+
+    TMemo();
+    ~TMemo() override;
+
+    std::string_view ClassName() const override { return StaticClassName; }
+
+    // The memo's text as a list of lines; the memo owns it.
+    TStrings& Lines() const { return *lines_; }
+
+  private:
+    QPlainTextEdit& editor_;
+    std::unique_ptr<TStrings> lines_;
+};

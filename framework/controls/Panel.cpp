@@ -1,0 +1,12 @@
+#include "controls/Panel.h"
+
+#include <QFrame>
+
+TPanel::TPanel()
+{
+    QFrame& frame = AdoptWidget(std::make_unique<QFrame>());
+    frame.setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame.setLineWidth(1);
+    frame.setFocusPolicy(Qt::NoFocus);
+    SetColor(TColor::clBtnFace);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "controls/Control.h"
+
+// A plain raised surface that holds other controls; it never takes the focus.
+class TPanel : public TControl
+{
+  public:
+    static constexpr std::string_view StaticClassName = "TPanel";
+
+    TPanel();
+
+    std::string_view ClassName() const override { return StaticClassName; }
+};

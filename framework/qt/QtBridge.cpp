@@ -1,0 +1,233 @@
+#include "qt/QtBridge.h"
+
+#include "base/Lookup.h"
+#include "controls/ResourceStrings.h"
+
+#include <QFontMetricsF>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextDocument>
+#include <cmath>
+#include <exception>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+struct FontFace
+{
+    std::string_view DesignName;
+    const char* FreeName;
+};
+
+// The faces the design names, mapped to the closest free face, without touching the
+// system's font configuration.
+constexpr FontFace FontFaces[] = {
+    {"MS Sans Serif", "Liberation Sans"},
+};
+
+} // namespace
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToStdString(const QString& text)
+{
+    return text.toStdString();
+}
+
+QPalette::ColorRole ToColorRole(TColor color)
+{
+    switch (color)
+    {
+    case TColor::clBtnFace:
+        return QPalette::Button;
+    case TColor::clBtnText:
+        return QPalette::ButtonText;
+    case TColor::clWindow:
+        return QPalette::Base;
+    case TColor::clWindowText:
+        return QPalette::WindowText;
+    case TColor::clDefault:
+        break;
+    }
+    return QPalette::NoRole;
+}
+
+// The size Qt draws a font at, from a height that counts like the design's: negative, the
+// characters' height in pixels; positive, that of the whole text cell, leading included;
+// zero, the framework's default.
+int PixelSize(QFont font, int height)
+{
+    if (height == 0)
+    {
+        height = TFont().Height;
+    }
+    if (height < 0)
+    {
+        return -height;
+    }
+    constexpr int Probe = 100;
+    font.setPixelSize(Probe);
+    const double cell = QFontMetricsF(font).height();
+    return std::max(1, static_cast<int>(std::lround(height * Probe / cell)));
+}
+
+QFont ToQFont(const TFont& font)
+{
+    const FontFace* face = FindEntry(FontFaces, font.Name, &FontFace::DesignName);
+    QFont result(face != nullptr ? QString::fromLatin1(face->FreeName) : ToQString(font.Name));
+    result.setPixelSize(PixelSize(result, font.Height));
+    result.setBold(font.Style.contains(TFontStyle::fsBold));
+    result.setItalic(font.Style.contains(TFontStyle::fsItalic));
+    result.setUnderline(font.Style.contains(TFontStyle::fsUnderline));
+    result.setStrikeOut(font.Style.contains(TFontStyle::fsStrikeOut));
+    return result;
+}
+
+QImage ToQImage(const TIcon& icon)
+{
+    QImage image(TIcon::Size, TIcon::Size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < static_cast<int>(icon.Rows.size()) && y < TIcon::Size; ++y)
+    {
+        const std::string& row = icon.Rows[static_cast<std::size_t>(y)];
+        for (int x = 0; x < static_cast<int>(row.size()) && x < TIcon::Size; ++x)
+        {
+            const char pixel = row[static_cast<std::size_t>(x)];
+            const int index = pixel >= '0' && pixel <= '9'   ? pixel - '0'
+                              : pixel >= 'A' && pixel <= 'F' ? pixel - 'A' + 10
+                                                             : -1;
+            if (index >= 0)
+            {
+                image.setPixel(x, y, 0xFF000000u | TIcon::Palette[index]);
+            }
+        }
+    }
+    return image;
+}
+
+namespace
+{
+
+// What the memos of a window hold before an event, so that a failed event can take back all
+// it wrote: the event's edits form one step of each document's history, which is undone, and
+// the caret goes back to where it was.
+class TMemoTransaction
+{
+  public:
+    explicit TMemoTransaction(QWidget& window)
+    {
+        for (QPlainTextEdit* editor : window.findChildren<QPlainTextEdit*>())
+        {
+            QTextCursor edit(editor->document());
+            edit.beginEditBlock();
+            const QTextCursor caret = editor->textCursor();
+            memos_.push_back({editor, edit, editor->document()->availableUndoSteps(),
+                              caret.anchor(), caret.position()});
+        }
+    }
+
+    TMemoTransaction(const TMemoTransaction&) = delete;
+    TMemoTransaction& operator=(const TMemoTransaction&) = delete;
+
+    ~TMemoTransaction()
+    {
+        for (TMemo& memo : memos_)
+        {
+            if (memo.Editor != nullptr)
+            {
+                memo.Edit.endEditBlock();
+                // The document is laid out anew only now, so the caret is brought into view
+                // again where the event moved it.
+                memo.Editor->ensureCursorVisible();
+            }
+        }
+        if (failed_)
+        {
+            TakeBack();
+        }
+    }
+
+    void Fail() { failed_ = true; }
+
+  private:
+    struct TMemo
+    {
+        QPointer<QPlainTextEdit> Editor;
+        QTextCursor Edit;
+        int UndoSteps;
+        int Anchor;
+        int Position;
+    };
+
+    void TakeBack()
+    {
+        for (TMemo& memo : memos_)
+        {
+            if (memo.Editor == nullptr)
+            {
+                continue;
+            }
+            QTextDocument& document = *memo.Editor->document();
+            if (document.availableUndoSteps() <= memo.UndoSteps)
+            {
+                continue;
+            }
+            document.undo();
+            // The failed writes are gone for good: no Redo brings them back.
+            document.clearUndoRedoStacks(QTextDocument::RedoStack);
+            QTextCursor caret(&document);
+            caret.setPosition(memo.Anchor);
+            caret.setPosition(memo.Position, QTextCursor::KeepAnchor);
+            memo.Editor->setTextCursor(caret);
+            memo.Editor->ensureCursorVisible();
+        }
+    }
+
+    std::vector<TMemo> memos_;
+    bool failed_ = false;
+};
+
+// Shows message in a dialog modal to window, and waits for the user to close it.
+void ShowFailure(QWidget* window, const QString& message)
+{
+    QMessageBox dialog(QMessageBox::Critical, ToQString(SErrorTitle), message, QMessageBox::Ok,
+                       window);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.exec();
+}
+
+} // namespace
+
+void DispatchEvent(QWidget& origin, const std::function<void()>& handler)
+{
+    const QPointer<QWidget> window = origin.window();
+    QString message;
+    {
+        TMemoTransaction transaction(*window);
+        try
+        {
+            handler();
+            return;
+        }
+        catch (const std::exception& failure)
+        {
+            message = QString::fromUtf8(failure.what());
+        }
+        catch (...)
+        {
+            message = ToQString(SUnknownFailure);
+        }
+        transaction.Fail();
+    }
+    // The handler has unwound and its writes are taken back. The failure is shown before the
+    // program can go on, also when the handler closed the window: the loop ends only after
+    // the user has read it.
+    ShowFailure(window, message);
+}

@@ -1,0 +1,169 @@
+#include "reader/FormReader.h"
+
+#include "controls/Form.h"
+#include "qt/QtBridge.h"
+#include "reader/ComponentClasses.h"
+#include "reader/FormLexer.h"
+#include "reader/FormParser.h"
+
+#include <QFile>
+#include <set>
+
+// Makes the components of a parsed description inside a form, in the order they are
+// written, and checks that description and form class fit each other. Only it may tell a
+// form that its description has been read.
+class TFormBuilder
+{
+  public:
+    TFormBuilder(TForm& form, const TPublishedTable& published)
+        : form_(form), published_(published), reader_(form, published)
+    {
+    }
+
+    void Build(const TComponentNode& root)
+    {
+        if (root.ClassName != published_.ClassName)
+        {
+            FailAt(root.ClassWhere, "the description is of class '" + root.ClassName +
+                                        "', but the form is a " + published_.ClassName);
+        }
+        const TComponentClassInfo* formClass = FindComponentClass(TForm::StaticClassName);
+        if (formClass == nullptr)
+        {
+            throw std::logic_error("TForm is missing from the class table");
+        }
+        form_.SetName(root.Name);
+        names_.insert(root.Name);
+        SetProperties(form_, *formClass, published_.ClassName, root.Properties);
+        for (const TComponentNode& child : root.Children)
+        {
+            BuildControl(child, form_);
+        }
+        CheckFieldsFilled(root);
+        form_.Loaded({});
+    }
+
+  private:
+    void BuildControl(const TComponentNode& node, TControl& parent)
+    {
+        const TComponentClassInfo* info = FindComponentClass(node.ClassName);
+        if (info == nullptr)
+        {
+            FailAt(node.ClassWhere, "unknown component class '" + node.ClassName + "'");
+        }
+        if (info->Create == nullptr)
+        {
+            FailAt(node.ClassWhere, "a " + node.ClassName + " cannot be placed in a form");
+        }
+        if (!names_.insert(node.Name).second)
+        {
+            FailAt(node.Where, "a component named '" + node.Name + "' already exists");
+        }
+        TControl& control = form_.InsertComponent(info->Create());
+        control.SetName(node.Name);
+        control.SetParent(&parent);
+        SetProperties(control, *info, node.ClassName, node.Properties);
+        FillField(node, control);
+        for (const TComponentNode& child : node.Children)
+        {
+            if (!info->AcceptsControls)
+            {
+                FailAt(child.Where, "a " + node.ClassName + " cannot hold other controls");
+            }
+            BuildControl(child, control);
+        }
+    }
+
+    void SetProperties(TComponent& component, const TComponentClassInfo& info,
+                       const std::string& className, const std::vector<TPropertyNode>& properties)
+    {
+        std::set<std::string> seen;
+        for (const TPropertyNode& property : properties)
+        {
+            const TPropertyInfo* setter = FindProperty(info, property.Name);
+            if (setter == nullptr)
+            {
+                FailAt(property.Where, className + " has no property '" + property.Name + "'");
+            }
+            if (!seen.insert(property.Name).second)
+            {
+                FailAt(property.Where, "the property '" + property.Name + "' is set twice");
+            }
+            setter->Assign(component, property.Value, reader_);
+        }
+    }
+
+    void FillField(const TComponentNode& node, TComponent& component)
+    {
+        const TPublishedTable::Field* field = published_.FindField(node.Name);
+        if (field == nullptr)
+        {
+            return;
+        }
+        if (!field->Assign(form_, component))
+        {
+            FailAt(node.ClassWhere, "the field '" + node.Name + "' of " + published_.ClassName +
+                                        " is a " + field->ClassName + ", not a " + node.ClassName);
+        }
+        filled_.insert(node.Name);
+    }
+
+    void CheckFieldsFilled(const TComponentNode& root) const
+    {
+        for (const TPublishedTable::Field& field : published_.Fields)
+        {
+            if (!filled_.contains(field.Name))
+            {
+                FailAt(root.Where, published_.ClassName + " has a field '" + field.Name +
+                                       "', but the description has no component of that name");
+            }
+        }
+    }
+
+    TForm& form_;
+    const TPublishedTable& published_;
+    TPropertyReader reader_;
+    std::set<std::string> names_;
+    std::set<std::string> filled_;
+};
+
+std::string FormResourceName(std::string_view className)
+{
+    std::string name(className);
+    for (char& c : name)
+    {
+        if (c >= 'a' && c <= 'z')
+        {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return name;
+}
+
+void ReadFormText(TForm& form, const TPublishedTable& published, const std::string& resource,
+                  std::string_view text)
+{
+    try
+    {
+        const TComponentNode root = ParseFormTokens(LexFormText(text));
+        TFormBuilder(form, published).Build(root);
+    }
+    catch (const EFormError& error)
+    {
+        throw error.InResource(resource);
+    }
+}
+
+void ReadForm(TForm& form, const TPublishedTable& published)
+{
+    const std::string resource = FormResourceName(published.ClassName);
+    QFile file(QStringLiteral(":/forms/") + ToQString(resource));
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        throw EFormError(resource, std::nullopt,
+                         "no form description is stored for " + published.ClassName);
+    }
+    const QByteArray text = file.readAll();
+    ReadFormText(form, published, resource,
+                 std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}

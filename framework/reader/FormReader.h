@@ -1,0 +1,21 @@
+#pragma once
+
+#include "reader/FormError.h"
+#include "reader/Published.h"
+
+#include <string>
+#include <string_view>
+
+class TForm;
+
+// The name under which a form class's description is stored: "TFORM1" for TForm1.
+std::string FormResourceName(std::string_view className);
+
+// Builds form from the description stored for its class: creates the components, sets their
+// properties, fills the published fields and binds the events by method name. Throws
+// EFormError on any misfit; the form is then to be thrown away, never shown.
+void ReadForm(TForm& form, const TPublishedTable& published);
+
+// The same from a description's text; resource names it in messages.
+void ReadFormText(TForm& form, const TPublishedTable& published, const std::string& resource,
+                  std::string_view text);

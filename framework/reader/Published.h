@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/Lookup.h"
+#include "controls/Control.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TForm;
+
+// What a form class makes known to its stored description: the fields that the reader fills
+// with the components of the same name, and the methods that events may name. Each form class
+// declares one such table, built with PublishedField and PublishedMethod.
+struct TPublishedTable
+{
+    struct Field
+    {
+        std::string Name;
+        std::string ClassName;
+        // Stores component in the field; false if it is not of the field's class.
+        std::function<bool(TForm&, TComponent&)> Assign;
+    };
+
+    struct Method
+    {
+        std::string Name;
+        // Makes an event handler that calls the method on form.
+        std::function<TNotifyEvent(TForm&)> Bind;
+    };
+
+    std::string ClassName;
+    std::vector<Field> Fields;
+    std::vector<Method> Methods;
+
+    const Field* FindField(std::string_view name) const
+    {
+        return FindEntry(Fields, name, &Field::Name);
+    }
+
+    const Method* FindMethod(std::string_view name) const
+    {
+        return FindEntry(Methods, name, &Method::Name);
+    }
+};
+
+template <class Form, class Component>
+TPublishedTable::Field PublishedField(std::string name, Component* Form::*field)
+{
+    return {std::move(name), std::string(Component::StaticClassName),
+            [field](TForm& form, TComponent& component)
+            {
+                auto* typed = dynamic_cast<Component*>(&component);
+                if (typed == nullptr)
+                {
+                    return false;
+                }
+                dynamic_cast<Form&>(form).*field = typed;
+                return true;
+            }};
+}
+
+template <class Form>
+TPublishedTable::Method PublishedMethod(std::string name, void (Form::*method)(TObject*))
+{
+    return {std::move(name),
+            [method](TForm& form) -> TNotifyEvent
+            {
+                Form& typed = dynamic_cast<Form&>(form);
+                return [&typed, method](TObject* sender) { (typed.*method)(sender); };
+            }};
+}

@@ -1,0 +1,36 @@
+#include "TestWindowSystem.h"
+
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+int RunTestsOnWindowSystem(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    const std::string offscreen = std::string("offscreen:configfile=") + TEST_OFFSCREEN_SCREEN;
+    setenv("QT_QPA_PLATFORM", offscreen.c_str(), 0);
+    // The application lives in this frame, so that it goes before Qt's own globals.
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+QStringList DialogTextsDuring(const std::function<void()>& action)
+{
+    QStringList texts;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout,
+                     [&texts]
+                     {
+                         if (auto* dialog =
+                                 qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                         {
+                             texts.append(dialog->text());
+                             dialog->done(QMessageBox::Ok);
+                         }
+                     });
+    watcher.start(10);
+    action();
+    return texts;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// What the in-process tests of windows share: one window system for the whole test program,
+// and forms as the user meets them.
+#include "application/Application.h"
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+// Runs the tests of a program on Qt's offscreen platform, on a screen large enough for every
+// designed window also at scale factor 2, unless the environment names a platform of its own.
+int RunTestsOnWindowSystem(int argc, char** argv);
+
+// Creates a form of class T in application, shows it and waits until it is active.
+template <class T> void CreateShownForm(TApplication& application, T*& form)
+{
+    application.CreateForm(form);
+    ASSERT_NE(form, nullptr);
+    form->Show();
+    QApplication::setActiveWindow(&form->Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form->Widget()));
+}
+
+// The texts of the modal dialogs that come up while action runs; each is closed as soon as
+// it is shown, as a user would close it after reading.
+QStringList DialogTextsDuring(const std::function<void()>& action);
