@@ -22,16 +22,23 @@ class RatioReporter : public benchmark::ConsoleReporter
     std::map<std::string, double> nanoseconds;
 };
 
-// Prints format with the time of numerator divided by that of denominator.
-inline int RunWithRatio(int argc, char** argv, const std::string& numerator,
-                        const std::string& denominator, const char* format)
+// Runs the benchmarks and returns the wall time of each, in nanoseconds, by name.
+inline std::map<std::string, double> RunBenchmarks(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double top = reporter.nanoseconds[numerator];
-    const double bottom = reporter.nanoseconds[denominator];
+    return reporter.nanoseconds;
+}
+
+// Prints format with the time of numerator divided by that of denominator.
+inline int RunWithRatio(int argc, char** argv, const std::string& numerator,
+                        const std::string& denominator, const char* format)
+{
+    std::map<std::string, double> nanoseconds = RunBenchmarks(argc, argv);
+    const double top = nanoseconds[numerator];
+    const double bottom = nanoseconds[denominator];
     if (top > 0 && bottom > 0)
     {
         std::printf("ratio: ");

@@ -1,11 +1,14 @@
-// Times the pruned search against a brute-force peer that tries every ordering of the nine
-// digits, and counts what the search allocates.
+// Times the pruned search against two peers, the plainest writing of the same loops and a
+// brute force over every ordering of the nine digits, counts their instructions with
+// callgrind, and counts what the search allocates.
 #include "BenchmarkRatio.h"
+#include "InstructionCount.h"
+#include "PlainSearch.h"
 #include "Polydivisible.h"
 
-#include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -14,32 +17,6 @@ namespace
 {
 
 std::atomic<long> allocationCount{0};
-
-bool PrefixesDivisible(const std::string& digits)
-{
-    long prefix = 0;
-    for (std::size_t length = 1; length <= digits.size(); ++length)
-    {
-        prefix = prefix * 10 + (digits[length - 1] - '0');
-        if (prefix % static_cast<long>(length) != 0)
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
-void BruteForce(const ResultSink& sink)
-{
-    std::string digits = "123456789";
-    do
-    {
-        if (PrefixesDivisible(digits))
-        {
-            sink(digits);
-        }
-    } while (std::next_permutation(digits.begin(), digits.end()));
-}
 
 void BM_PrunedSearch(benchmark::State& state)
 {
@@ -66,8 +43,29 @@ void BM_BruteForcePeer(benchmark::State& state)
     benchmark::DoNotOptimize(found);
 }
 
+void BM_PlainLoopsPeer(benchmark::State& state)
+{
+    long found = 0;
+    const ResultSink sink = [&found](const ResultLine& line) { found += line.size(); };
+    for (auto _ : state)
+    {
+        PlainNestedLoops(sink);
+    }
+    benchmark::DoNotOptimize(found);
+}
+
 BENCHMARK(BM_PrunedSearch);
+BENCHMARK(BM_PlainLoopsPeer);
 BENCHMARK(BM_BruteForcePeer);
+
+const ResultSink CountingSink = [](const ResultLine& line) { benchmark::DoNotOptimize(line); };
+
+const std::vector<TMeasuredPiece> Pieces = {
+    {"pruned", [] { FindPolydivisibleNumbers(CountingSink); }},
+    {"plain", [] { PlainNestedLoops(CountingSink); }},
+    {"brute", [] { BruteForce(CountingSink); }},
+};
+constexpr int Repetitions = 20;
 
 } // namespace
 
@@ -97,6 +95,27 @@ void operator delete(void* memory, std::size_t) noexcept
 
 int main(int argc, char** argv)
 {
-    return RunWithRatio(argc, argv, "BM_BruteForcePeer", "BM_PrunedSearch",
-                        "the pruned search is %.0f times faster than the brute-force peer");
+    if (RunningUnderCallgrind())
+    {
+        MeasureUnderCallgrind(Pieces, Repetitions);
+        return 0;
+    }
+    const auto times = RunBenchmarks(argc, argv);
+    const double pruned = times.at("BM_PrunedSearch");
+    std::printf("wall time: %.2f times that of the plain loops, %.0f times faster than the "
+                "brute force\n",
+                pruned / times.at("BM_PlainLoopsPeer"), times.at("BM_BruteForcePeer") / pruned);
+    const auto instructions = CountInstructions(argv[0], Repetitions);
+    if (instructions.size() != Pieces.size())
+    {
+        std::printf("instructions: not counted (valgrind is not installed)\n");
+        return 0;
+    }
+    std::printf("instructions per search: pruned %.0f, plain loops %.0f, brute force %.0f\n",
+                instructions.at("pruned"), instructions.at("plain"), instructions.at("brute"));
+    std::printf("instructions: %.2f times those of the plain loops, %.0f times fewer than the "
+                "brute force\n",
+                instructions.at("pruned") / instructions.at("plain"),
+                instructions.at("brute") / instructions.at("pruned"));
+    return 0;
 }
