@@ -1,6 +1,7 @@
 #include "application/Application.h"
 
 #include "application/WindowSystem.h"
+#include "qt/QtBridge.h"
 #include "reader/FormReader.h"
 
 #include <QApplication>
@@ -110,7 +111,7 @@ void TApplication::Run()
 void TApplication::Terminate()
 {
     terminated_ = true;
-    QCoreApplication::exit(0);
+    QuitEventLoop();
 }
 
 void TApplication::FormClosed(TForm& form, TBadge<TForm>)

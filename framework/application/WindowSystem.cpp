@@ -133,10 +133,17 @@ void ApplyProgramIdentity()
     }
 }
 
-// Qt's own texts, such as a text box's context menu, in the language of the user's locale.
-void LoadQtTranslations(QApplication& application)
+// Qt's own texts, such as a text box's context menu, in the language of the user's locale;
+// once for the process, owned by the running Qt application.
+void LoadQtTranslations()
 {
-    auto* translator = new QTranslator(&application);
+    static bool loaded = false;
+    if (loaded)
+    {
+        return;
+    }
+    loaded = true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     {
@@ -158,8 +165,8 @@ std::unique_ptr<QApplication> StartWindowSystem()
         application = std::make_unique<QApplication>(argumentCount, arguments);
         qInstallMessageHandler(RunningMessageHandler);
         ReplayHeldMessages();
-        LoadQtTranslations(*application);
     }
+    LoadQtTranslations();
     // Closing a window other than the main form does not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     ApplyProgramIdentity();

@@ -118,6 +118,7 @@ QRect FitInside(const QRect& designed, const QRect& area)
 TForm::TForm() : window_(AdoptWidget(std::make_unique<TWindow>(*this)))
 {
     window_.setFocusPolicy(Qt::NoFocus);
+    AnnounceAs(window_, TAccessibleRole::Window);
     SetColor(TColor::clBtnFace);
 }
 
@@ -238,9 +239,11 @@ void TForm::WindowFrameKnown(int frameWidth, int frameHeight)
 
 void TForm::ApplyBounds()
 {
-    // For a window, Qt's move() places the frame's corner and resize() sizes the client.
+    // For a window, Qt's move() places the frame's corner and resize() sizes the client. The
+    // size is taken first: moving may report the window's present bounds back at once.
+    const QSize client(std::max(1, Width() - frameWidth_), std::max(1, Height() - frameHeight_));
     window_.move(Left(), Top());
-    window_.resize(std::max(1, Width() - frameWidth_), std::max(1, Height() - frameHeight_));
+    window_.resize(client);
 }
 
 void TForm::FocusFirstControl()

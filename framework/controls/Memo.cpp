@@ -26,6 +26,7 @@ class TMemoEditor : public QPlainTextEdit
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setFocusPolicy(Qt::StrongFocus);
+        AnnounceAs(*viewport(), TAccessibleRole::Part);
     }
 
   protected:

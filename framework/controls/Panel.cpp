@@ -1,5 +1,7 @@
 #include "controls/Panel.h"
 
+#include "qt/QtBridge.h"
+
 #include <QFrame>
 
 TPanel::TPanel()
@@ -8,5 +10,6 @@ TPanel::TPanel()
     frame.setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame.setLineWidth(1);
     frame.setFocusPolicy(Qt::NoFocus);
+    AnnounceAs(frame, TAccessibleRole::Panel);
     SetColor(TColor::clBtnFace);
 }

@@ -3,11 +3,14 @@
 #include "base/Lookup.h"
 #include "controls/ResourceStrings.h"
 
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextDocument>
+#include <QThread>
 #include <cmath>
 #include <exception>
 #include <string_view>
@@ -115,6 +118,59 @@ QImage ToQImage(const TIcon& icon)
 namespace
 {
 
+constexpr const char* AccessibleRoleProperty = "ziffernreigenAccessibleRole";
+
+// A piece of a control: Qt counts the focus of the control it belongs to as its own.
+class TAccessiblePart : public QAccessibleWidget
+{
+  public:
+    explicit TAccessiblePart(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Client) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        state.focusable = false;
+        return state;
+    }
+};
+
+QAccessibleInterface* AccessibleWithRole(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    const QVariant role = object != nullptr ? object->property(AccessibleRoleProperty) : QVariant();
+    if (widget == nullptr || !role.isValid())
+    {
+        return nullptr;
+    }
+    switch (static_cast<TAccessibleRole>(role.toInt()))
+    {
+    case TAccessibleRole::Window:
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    case TAccessibleRole::Panel:
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    case TAccessibleRole::Part:
+        break;
+    }
+    return new TAccessiblePart(widget);
+}
+
+} // namespace
+
+void AnnounceAs(QWidget& widget, TAccessibleRole role)
+{
+    static const bool installed = []
+    {
+        QAccessible::installFactory(AccessibleWithRole);
+        return true;
+    }();
+    (void)installed;
+    widget.setProperty(AccessibleRoleProperty, static_cast<int>(role));
+}
+
+namespace
+{
+
 // What the memos of a window hold before an event, so that a failed event can take back all
 // it wrote: the event's edits form one step of each document's history, which is undone, and
 // the caret goes back to where it was.
@@ -203,10 +259,44 @@ void ShowFailure(QWidget* window, const QString& message)
     dialog.exec();
 }
 
+// How deep the program is in event handlers, and whether the loop is to end after them.
+int dispatchDepth = 0;
+bool quitAfterDispatch = false;
+
+class TDispatchScope
+{
+  public:
+    TDispatchScope() { ++dispatchDepth; }
+    TDispatchScope(const TDispatchScope&) = delete;
+    TDispatchScope& operator=(const TDispatchScope&) = delete;
+    ~TDispatchScope()
+    {
+        if (--dispatchDepth == 0 && quitAfterDispatch)
+        {
+            quitAfterDispatch = false;
+            QuitEventLoop();
+        }
+    }
+};
+
 } // namespace
+
+void QuitEventLoop()
+{
+    if (dispatchDepth > 0)
+    {
+        quitAfterDispatch = true;
+    }
+    // Told while no loop runs, Qt would refuse every later loop, a dialog's too.
+    else if (QThread::currentThread()->loopLevel() > 0)
+    {
+        QCoreApplication::exit(0);
+    }
+}
 
 void DispatchEvent(QWidget& origin, const std::function<void()>& handler)
 {
+    const TDispatchScope scope;
     const QPointer<QWidget> window = origin.window();
     QString message;
     {

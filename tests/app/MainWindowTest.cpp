@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
@@ -194,4 +195,35 @@ TEST_F(MainWindow, ResizingMovesAndStretchesNothing)
             EXPECT_EQ(controls[i]->Widget().geometry(), designed[i]) << controls[i]->Name();
         }
     }
+}
+
+TEST_F(MainWindow, NewestLineIsTheLastOneInViewWithTheCaretAtItsEnd)
+{
+    auto& editor = dynamic_cast<QPlainTextEdit&>(Form1->Memo1->Widget());
+    int pressed = 0;
+    for (const int presses : {12, 100})
+    {
+        for (; pressed < presses; ++pressed)
+        {
+            Press(*Form1->Button1);
+        }
+        QApplication::processEvents();
+        const QTextCursor caret = editor.textCursor();
+        EXPECT_EQ(caret.position(), editor.document()->characterCount() - 1) << presses;
+        EXPECT_TRUE(caret.atBlockEnd());
+        // The caret's line lies wholly inside the visible area, at its bottom.
+        const QRect line = editor.cursorRect(caret);
+        const QRect visible = editor.viewport()->rect();
+        EXPECT_TRUE(visible.contains(line)) << presses;
+        EXPECT_GT(line.bottom() + line.height(), visible.bottom()) << presses;
+    }
+}
+
+TEST_F(MainWindow, APressLetsGoOfTheUsersSelectionAndKeepsTheirText)
+{
+    QTest::keyClicks(&Form1->Memo1->Widget(), "Notiz");
+    Key(*Form1->Memo1, Qt::Key_A, Qt::ControlModifier);
+    Press(*Form1->Button1);
+    QTest::keyClicks(&Form1->Memo1->Widget(), "!");
+    EXPECT_EQ(MemoText(), "Notiz\n" + Result + "!");
 }

@@ -68,10 +68,14 @@ TEST_F(Reach, ScreenReaderHearsEveryControl)
         EXPECT_EQ(interface->text(QAccessible::Name), a.Name) << a.Control->Name();
         EXPECT_EQ(interface->role(), a.Role) << a.Control->Name();
     }
-    // The window itself is announced by its title.
+    // The window itself is announced as a window, by its title; the panel is a plain pane.
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&Form1->Widget());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->text(QAccessible::Name), "Ziffernreigen");
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&Form1->Panel1->Widget());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->role(), QAccessible::Pane);
 }
 
 TEST_F(Reach, ScreenReaderReadsTheMemo)

@@ -30,4 +30,20 @@ check "no DISPLAY" "cannot open the program's window: no display is set (DISPLAY
 # A display number where no server listens refuses the connection.
 check "a display that refuses" \
     "cannot open the program's window: the display DISPLAY=:4711 cannot be opened" DISPLAY=:4711
+# A platform plugin that cannot be loaded is not the display's fault: Qt's reason is given.
+check "a platform plugin that cannot load" \
+    "cannot open the program's window: Could not find the Qt platform plugin \"nosuchplatform\" in \"\"" \
+    DISPLAY=:4711 QT_QPA_PLATFORM=nosuchplatform
+# Asked for, the held messages are all printed, each with its category, before the line.
+status=0
+env -u WAYLAND_DISPLAY DISPLAY=:4711 QT_QPA_PLATFORM=nosuchplatform QT_DEBUG_PLUGINS=1 \
+    "$program" >"$work/out" 2>"$work/err" </dev/null || status=$?
+if [[ $status -ne 1 ]] || ! grep -q "^qt.core.plugin.factoryloader: " "$work/err" ||
+    ! tail -n 1 "$work/err" | grep -q "^ziffernreigen: cannot open the program's window: Could not find"; then
+    echo "FAILED: QT_DEBUG_PLUGINS: status $status"
+    tail -n 5 "$work/err"
+    failures=$((failures + 1))
+else
+    echo "ok: QT_DEBUG_PLUGINS prints the held messages"
+fi
 exit $((failures > 0))

@@ -280,5 +280,174 @@ scenario_soak() {
     wait_until 5 kill -0 "$PROGRAM_PID" || fail "the program ended during the soak"
 }
 
+DESIGNED_FRAME="469 262 429 254"
+
+# Asks the window manager for a change of the window, or for its undoing: maximized,
+# fullscreen, or moved elsewhere (and back to where the client area was).
+window_request() {
+    local request=$1 how=$2
+    case "$request" in
+    maximized) wmctrl -i -r "$WINDOW" -b "$how,maximized_vert,maximized_horz" ;;
+    fullscreen) wmctrl -i -r "$WINDOW" -b "$how,fullscreen" ;;
+    moved)
+        if [[ "$how" == add ]]; then
+            read -r CLIENT_X CLIENT_Y _ < <(client_geometry)
+            xdotool windowmove "$WINDOW" 100 120
+        else
+            xdotool windowmove "$WINDOW" "$CLIENT_X" "$CLIENT_Y"
+        fi
+        ;;
+    esac
+}
+
+# What the window manager shows after each request: its state and the outer frame.
+window_state() {
+    xprop -id "$WINDOW" _NET_WM_STATE | grep -o -E 'MAXIMIZED_(VERT|HORZ)|FULLSCREEN' | sort |
+        tr '\n' ' '
+    outer_geometry
+}
+
+scenario_window_manager() {
+    start_desktop
+    start_program
+    expect_eventually "$DESIGNED_FRAME" "the frame starts as designed" outer_geometry
+    local request expected
+    for request in maximized fullscreen moved; do
+        case "$request" in
+        maximized) expected="MAXIMIZED_HORZ MAXIMIZED_VERT 0 0 1280 1024" ;;
+        fullscreen) expected="FULLSCREEN 0 0 1280 1024" ;;
+        moved) expected="99 102 429 254" ;;
+        esac
+        window_request "$request" add
+        expect_eventually "$expected" "$request: the window manager's change is made" window_state
+        # The program does not push the window back: a second later it is still so.
+        sleep 1
+        expect_eq "$(window_state)" "$expected" "$request: the change sticks"
+        [[ "$request" == maximized ]] && screenshot maximized
+        window_request "$request" remove
+        expect_eventually "$DESIGNED_FRAME" "$request undone: the frame is as before" window_state
+    done
+    screenshot restored
+}
+
+# The topmost row of the memo's picture where "Notiz am Ende" is drawn: the only text there
+# that reaches past the result lines' width.
+typed_line_row() {
+    convert "$1" -crop 15x+60+0 +repage -colorspace Gray -negate -threshold 25% \
+        -resize "1x$(identify -format %h "$1")!" txt:- |
+        awk -F'[,:( ]+' 'NR > 1 && $4 + 0 > 0 { print $2; found = 1; exit } END { if (!found) print "none" }'
+}
+
+# The inside of the memo, where its text is drawn.
+memo_picture() {
+    client_picture "$1" 19 107 379 99
+}
+
+scenario_newest_line_in_view() {
+    start_desktop
+    start_program
+    local i
+    for ((i = 0; i < 10; ++i)); do
+        click_at "${COMPUTE_BUTTON[@]}"
+    done
+    # A line of the user's own at the end of a full memo; identical result lines alone would
+    # make a scrolled picture look the same.
+    click_at "${MEMO[@]}"
+    press_keys ctrl+End Return
+    type_text "Notiz am Ende"
+    # A press takes the focus to the button, so no caret blinks in the pictures.
+    click_at "${COMPUTE_BUTTON[@]}"
+    sleep 0.3
+    for ((i = 1; i <= 3; ++i)); do
+        memo_picture "$E2E_WORK/before.png"
+        click_at "${COMPUTE_BUTTON[@]}"
+        sleep 0.3
+        memo_picture "$E2E_WORK/after.png"
+        local was now
+        was=$(typed_line_row "$E2E_WORK/before.png")
+        now=$(typed_line_row "$E2E_WORK/after.png")
+        expect_eq "$([[ $was != none && $now != none ]] && ((now < was)) && echo up)" up \
+            "press $i after the typed line moves it up on the screen (row $was, then $now)"
+    done
+    xdotool mousemove --window "$WINDOW" "${COMPUTE_BUTTON[@]}" click --repeat 86 --delay 5 1
+    expect_eq "$(line_count)" 100 "100 presses, 100 lines"
+    screenshot after-100-presses
+}
+
+scenario_small_screen() {
+    start_desktop 96 800x600
+    start_program
+    # Moved inside the screen, at its designed size.
+    expect_eventually "371 262 429 254" "the whole frame is inside an 800x600 screen" \
+        outer_geometry
+    screenshot small-screen
+}
+
+scenario_copy_is_plain_text() {
+    start_desktop
+    start_program
+    click_at "${COMPUTE_BUTTON[@]}"
+    click_at "${MEMO[@]}"
+    press_keys ctrl+a ctrl+c
+    sleep 0.3
+    local targets
+    targets=$(xclip -o -selection clipboard -t TARGETS | sort | tr '\n' ' ')
+    # Qt's X11 text targets and the plain text type; no HTML, ODF or Markdown.
+    expect_eq "$targets" "MULTIPLE SAVE_TARGETS STRING TARGETS TEXT TIMESTAMP UTF8_STRING text/plain " \
+        "a copy from the memo offers plain text only"
+}
+
+# The program's lines on stderr that are its own.
+own_lines() {
+    grep "^ziffernreigen: " "$E2E_WORK/program.log"
+}
+
+lost_display() {
+    local how=$1
+    wait_for_exit
+    expect_eq "$EXIT_STATUS" 1 "$how: the program ends with status 1, no signal"
+    expect_eq "$(own_lines)" "ziffernreigen: the connection to the display was lost" \
+        "$how: one plain line says why"
+    expect_eq "$(grep -c -i -E "segmentation|core dumped|abort" "$E2E_WORK/program.log")" 0 \
+        "$how: no crash"
+}
+
+scenario_display_killed() {
+    start_desktop
+    start_program
+    # As a window manager's force-quit does it: XKillClient.
+    xdotool windowkill "$WINDOW"
+    lost_display "XKillClient"
+}
+
+scenario_display_ended() {
+    start_desktop
+    start_program
+    kill "${E2E_PIDS[0]}"
+    lost_display "the X server ended"
+}
+
+scenario_accessibility() {
+    start_desktop
+    dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+        3>"$E2E_WORK/bus" 4>"$E2E_WORK/bus-pid"
+    E2E_PIDS+=("$(cat "$E2E_WORK/bus-pid")")
+    export DBUS_SESSION_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$E2E_WORK/bus")
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    start_program
+    /usr/bin/python3 "$E2E_DIR/accessibility.py" ziffernreigen >"$E2E_WORK/tree.txt" 2>&1
+    cat "$E2E_WORK/tree.txt"
+    local line
+    for line in "1 frame | Ziffernreigen |" "2 panel |  |" "3 text | Ergebnisse |  | focused" \
+        "3 push button | Ziffernreigen berechen! |" "3 push button | Wiederholen | Alt+W" \
+        "3 push button | Schließen | Alt+C"; do
+        expect_eq "$(grep -c -F "$line" "$E2E_WORK/tree.txt")" 1 "announced: $line"
+    done
+    expect_eq "$(grep -c "| focused$" "$E2E_WORK/tree.txt")" 1 "only the memo reports focus"
+    # The bus launcher that the session bus started goes with the bus.
+    pkill -f "at-spi-bus-launcher.*$DBUS_SESSION_BUS_ADDRESS" 2>/dev/null || true
+}
+
 "scenario_$SCENARIO"
 finish

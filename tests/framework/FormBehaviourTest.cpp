@@ -2,15 +2,21 @@
 #include "TestWindowSystem.h"
 #include "application/Application.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 
 namespace
@@ -225,4 +231,92 @@ TEST_F(FormBehaviour, DesignFontResolvesToLiberationSansAndCaptionsFit)
         EXPECT_LE(needed.width(), widget.width()) << button->Caption();
         EXPECT_LE(QFontMetrics(widget.font()).height(), widget.height()) << button->Caption();
     }
+}
+
+TEST_F(FormBehaviour, FailedEventRestoresTextCaretAndHistoryWhateverItWrote)
+{
+    QPlainTextEdit& editor = Editor(*form->Memo1);
+    QTest::keyClicks(&editor, "bleibt");
+    // The user has undone a letter typed elsewhere and may still redo it.
+    Type(*form->Memo1, Qt::Key_Home);
+    QTest::keyClicks(&editor, "X");
+    editor.undo();
+    ASSERT_EQ(form->Memo1->Lines().Text(), "bleibt");
+    QTextCursor caret = editor.textCursor();
+    caret.setPosition(2);
+    editor.setTextCursor(caret);
+
+    form->onButton1Click = [this]
+    {
+        form->Memo1->Lines().Add("381654729");
+        form->Memo1->Lines().Clear();
+        for (int i = 0; i < 50; ++i)
+        {
+            form->Memo1->Lines().Add("381654729");
+        }
+        throw std::runtime_error("Speicher erschöpft");
+    };
+    const QStringList shown = DialogTextsDuring([this] { PushButton(*form->Button1).click(); });
+
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(form->Memo1->Lines().Text(), "bleibt");
+    EXPECT_EQ(editor.textCursor().position(), 2);
+    // Redo never brings the failed lines back.
+    editor.redo();
+    editor.redo();
+    EXPECT_EQ(form->Memo1->Lines().Text().find("381654729"), std::string::npos);
+    // The user's own typing is still theirs to undo.
+    while (editor.document()->isUndoAvailable())
+    {
+        editor.undo();
+    }
+    EXPECT_EQ(form->Memo1->Lines().Text(), "");
+}
+
+TEST_F(FormBehaviour, MemoCopiesAndPastesPlainTextOnly)
+{
+    QPlainTextEdit& editor = Editor(*form->Memo1);
+    form->Memo1->Lines().Add("eins");
+    form->Memo1->Lines().Add("zwei");
+    editor.selectAll();
+    editor.copy();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->formats(), QStringList{"text/plain"});
+    EXPECT_EQ(copied->text(), "eins\nzwei");
+
+    // The clipboard owns what it is given.
+    auto* rich = new QMimeData;
+    rich->setHtml("<b>fett</b> und <i>schräg</i>");
+    rich->setText("fett und schräg");
+    QApplication::clipboard()->setMimeData(rich);
+    editor.moveCursor(QTextCursor::End);
+    editor.paste();
+    EXPECT_EQ(form->Memo1->Lines().Strings(1), "zweifett und schräg");
+    EXPECT_FALSE(editor.document()->toHtml().contains("<b>"));
+}
+
+TEST_F(FormBehaviour, ShiftEnterBreaksTheLineAsEnterDoes)
+{
+    QTest::keyClicks(&form->Memo1->Widget(), "a");
+    Type(*form->Memo1, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(&form->Memo1->Widget(), "b");
+    EXPECT_EQ(form->Memo1->Lines().Count(), 2);
+    EXPECT_EQ(form->Memo1->Lines().Strings(1), "b");
+}
+
+TEST_F(FormBehaviour, MemoContextMenuSpeaksTheLanguageOfTheLocale)
+{
+    const std::unique_ptr<QMenu> menu(Editor(*form->Memo1).createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+    {
+        texts.append(action->text().section(QLatin1Char('\t'), 0, 0));
+    }
+    const bool german = QLocale().language() == QLocale::German;
+    EXPECT_TRUE(texts.contains(german ? "&Rückgängig" : "&Undo")) << texts.join(", ").toStdString();
+    EXPECT_TRUE(texts.contains(german ? "Alles auswählen" : "Select All"))
+        << texts.join(", ").toStdString();
+    // The framework's own texts stay German whatever the locale.
+    EXPECT_EQ(PushButton(*form->CloseButton).text(), QString::fromUtf8("S&chließen"));
 }

@@ -84,10 +84,10 @@ TEST(PolydivisibleSearch, RunsAreRepeatableAndIndependent)
     EXPECT_EQ(first, second);
 }
 
-TEST(PolydivisibleSearch, SinkIsCalledDuringTheSearch)
+TEST(PolydivisibleSearch, SinkFailureReachesTheCallerAndStopsTheSearch)
 {
-    // A sink that throws at its first line stops the search there: the failure reaches the
-    // caller unchanged, which can only happen if the line was handed over mid-search.
+    // A sink that throws at its first line: the very failure reaches the caller, and the
+    // search hands over no further line after it.
     struct SinkFailure : std::runtime_error
     {
         using std::runtime_error::runtime_error;
