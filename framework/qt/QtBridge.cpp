@@ -20,7 +20,7 @@
 namespace
 {
 
-struct FontFace
+struct TFontFace
 {
     std::string_view DesignName;
     const char* FreeName;
@@ -28,7 +28,7 @@ struct FontFace
 
 // The faces the design names, mapped to the closest free face, without touching the
 // system's font configuration.
-constexpr FontFace FontFaces[] = {
+constexpr TFontFace FontFaces[] = {
     {"MS Sans Serif", "Liberation Sans"},
 };
 
@@ -83,7 +83,7 @@ int PixelSize(QFont font, int height)
 
 QFont ToQFont(const TFont& font)
 {
-    const FontFace* face = FindEntry(FontFaces, font.Name, &FontFace::DesignName);
+    const TFontFace* face = FindEntry(FontFaces, font.Name, &TFontFace::DesignName);
     QFont result(face != nullptr ? QString::fromLatin1(face->FreeName) : ToQString(font.Name));
     result.setPixelSize(PixelSize(result, font.Height));
     result.setBold(font.Style.contains(TFontStyle::fsBold));

@@ -31,6 +31,9 @@ if [[ ! -S "$runtime/$socket" ]]; then
     exit 1
 fi
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+# Widgets draw into shared memory. Qt would load Mesa's GL driver only to offer EGL, and the
+# driver leaks into a library it unloads at exit, where LeakSanitizer cannot name it.
+export QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
 unset DISPLAY
 
 # The compositor, not the program, places a window on Wayland, and kiosk-shell fills the

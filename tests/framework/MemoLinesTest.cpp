@@ -46,7 +46,11 @@ TEST_P(MemoLinesAdd, MakesTheTextItsLastLine)
     std::string joined;
     for (int i = 0; i < memo.Lines().Count(); ++i)
     {
-        joined += (i == 0 ? "" : "\n") + memo.Lines().Strings(i);
+        if (i > 0)
+        {
+            joined += '\n';
+        }
+        joined += memo.Lines().Strings(i);
     }
     const std::string text = memo.Lines().Text();
     EXPECT_TRUE(text == joined || text == joined + "\n") << text;
