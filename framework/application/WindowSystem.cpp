@@ -18,6 +18,7 @@ namespace
 // The program's identity, stored among its resources by the program's build. The icon's
 // name carries its format, so that Qt need not probe every image plugin to read it.
 constexpr const char* DesktopIdResource = ":/application/desktop-id";
+constexpr const char* VersionResource = ":/application/version";
 constexpr const char* IconResource = ":/application/icon.xpm";
 
 struct THeldMessage
@@ -120,12 +121,22 @@ void ReplayHeldMessages()
     heldMessages.clear();
 }
 
+// The first line of a stored resource, or an empty text when the program stores none.
+QString ResourceLine(const char* name)
+{
+    QFile file(QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
 void ApplyProgramIdentity()
 {
-    QFile desktopId(QString::fromLatin1(DesktopIdResource));
-    if (desktopId.open(QIODevice::ReadOnly))
+    if (const QString desktopId = ResourceLine(DesktopIdResource); !desktopId.isEmpty())
     {
-        QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId.readAll()).trimmed());
+        QGuiApplication::setDesktopFileName(desktopId);
+    }
+    if (const QString version = ResourceLine(VersionResource); !version.isEmpty())
+    {
+        QCoreApplication::setApplicationVersion(version);
     }
     if (QFile::exists(QString::fromLatin1(IconResource)))
     {

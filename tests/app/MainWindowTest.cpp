@@ -66,6 +66,7 @@ TEST_F(MainWindow, FormMatchesItsDesign)
     EXPECT_EQ(Form1->Icon().Rows.size(), 32u);
     EXPECT_FALSE(Form1->Widget().windowIcon().isNull());
     EXPECT_EQ(QGuiApplication::desktopFileName(), ZIFFERNREIGEN_APP_ID);
+    EXPECT_EQ(QCoreApplication::applicationVersion(), ZIFFERNREIGEN_VERSION);
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     EXPECT_FALSE(Form1->OldCreateOrder());
     EXPECT_EQ(Form1->PixelsPerInch(), 96);

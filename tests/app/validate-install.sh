@@ -11,7 +11,8 @@ DESTDIR="$stage" cmake --install "$build_dir" --prefix /usr >/dev/null
 
 for file in bin/ziffernreigen share/applications/$app_id.desktop \
     share/metainfo/$app_id.metainfo.xml share/icons/hicolor/32x32/apps/$app_id.png \
-    share/icons/hicolor/64x64/apps/$app_id.png share/icons/hicolor/128x128/apps/$app_id.png; do
+    share/icons/hicolor/64x64/apps/$app_id.png share/icons/hicolor/128x128/apps/$app_id.png \
+    share/man/man1/ziffernreigen.1; do
     if [[ ! -s "$stage/usr/$file" ]]; then
         echo "missing from the install: $file"
         exit 1
