@@ -67,7 +67,7 @@ std::string DescribeStartFailure(const QString& fatal)
     for (const THeldMessage& message : heldMessages)
     {
         if (Says(message.Text, "could not connect to display") ||
-            Says(message.Text, "failed to create wayland connection"))
+            Says(message.Text, "failed to create wl_display"))
         {
             return DescribeDisplay();
         }

@@ -200,8 +200,11 @@ class TMemoTransaction
             {
                 memo.Edit.endEditBlock();
                 // The document is laid out anew only now, so the caret is brought into view
-                // again where the event moved it.
-                memo.Editor->ensureCursorVisible();
+                // again where the event's writes moved it.
+                if (memo.Editor->document()->availableUndoSteps() != memo.UndoSteps)
+                {
+                    memo.Editor->ensureCursorVisible();
+                }
             }
         }
         if (failed_)

@@ -52,3 +52,15 @@ if ! kill -0 "$pid" 2>/dev/null; then
     exit 1
 fi
 echo "the program runs under Wayland"
+
+# The compositor goes away under the program: one plain line and status 1, no crash.
+kill "${pids[0]}"
+status=0
+wait "$pid" || status=$?
+if [[ $status -ne 1 ]] ||
+    [[ "$(grep '^ziffernreigen: ' "$runtime/program.log")" != "ziffernreigen: the connection to the display was lost" ]]; then
+    echo "losing the compositor: status $status, output:"
+    cat "$runtime/program.log"
+    exit 1
+fi
+echo "losing the compositor ends the program with one line and status 1"

@@ -82,22 +82,16 @@ done
 # The installed program on an X server of ours, reached through its socket.
 start_desktop
 bind /tmp/.X11-unix /tmp/.X11-unix
-chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" \
-    /usr/bin/ziffernreigen >"$E2E_WORK/program.log" 2>&1 &
-PROGRAM_PID=$!
-E2E_PIDS+=("$PROGRAM_PID")
-WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ziffernreigen$' | head -n1)
-if [[ -z "$WINDOW" ]]; then
-    cat "$E2E_WORK/program.log"
-    fail "the installed program opened no window"
-else
-    echo "ok: the installed program opened its window"
-    wait_until 10 sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $WINDOW ]"
-    sleep 0.3
-    press_keys alt+c
-    wait_for_exit
-    expect_eq "$EXIT_STATUS" 0 "Alt+C ends the installed program with status 0"
-fi
+run_installed() {
+    chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" \
+        /usr/bin/ziffernreigen
+}
+PROGRAM=run_installed
+start_program
+echo "ok: the installed program opened its window"
+press_keys alt+c
+wait_for_exit
+expect_eq "$EXIT_STATUS" 0 "Alt+C ends the installed program with status 0"
 
 in_root dpkg-query -L ziffernreigen >"$E2E_WORK/files"
 in_root apt-get purge -y -q ziffernreigen >"$E2E_WORK/purge.log" 2>&1 || fail "apt purge"
