@@ -57,7 +57,7 @@ void TApplication::Initialize()
         return;
     }
     initialized_ = true;
-    qtApplication_.reset(StartWindowSystem().release());
+    qtApplication_ = StartWindowSystem();
 }
 
 void TApplication::BeginForm()

@@ -209,13 +209,18 @@ void TForm::WindowClosed()
 
 void TForm::WindowMoved()
 {
+    // Until the window first appears, its bounds are the designed ones.
+    if (!placement_.has_value())
+    {
+        return;
+    }
     const QMargins frame = window_.FrameMargins();
     if (!frameFitted_ && !frame.isNull())
     {
         WindowFrameKnown(frame.left() + frame.right(), frame.top() + frame.bottom());
         return;
     }
-    if (placement_.has_value() && window_.isVisible())
+    if (window_.isVisible())
     {
         const QRect outer = window_.frameGeometry();
         StoreBounds(outer.x(), outer.y(), outer.width(), outer.height());
