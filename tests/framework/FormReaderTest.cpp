@@ -4,6 +4,8 @@
 #include "controls/Button.h"
 #include "controls/Memo.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -274,4 +276,16 @@ TEST(FormReaderDeathTest, CreateFormEndsTheProgramOnABadDescription)
     TReaderForm* form = nullptr;
     EXPECT_EXIT(application.CreateForm(form), testing::ExitedWithCode(1),
                 "TREADERFORM: no form description is stored for TReaderForm\n");
+}
+
+TEST(FormReader, FontHeightZeroIsTheDefaultAndAPositiveOneCountsTheWholeCell)
+{
+    const auto byDefault = Read(Form("  Font.Height = 0\n" + Fields));
+    EXPECT_EQ(QFontInfo(byDefault->Widget().font()).pixelSize(), -TFont().Height);
+
+    // A cell of 13 pixels holds characters a little smaller, the leading being part of it.
+    const auto byCell = Read(Form("  Font.Height = 13 Font.Name = \"MS Sans Serif\"\n" + Fields));
+    const QFont cell = byCell->Widget().font();
+    EXPECT_LT(cell.pixelSize(), 13);
+    EXPECT_NEAR(QFontMetricsF(cell).height(), 13, 1);
 }
