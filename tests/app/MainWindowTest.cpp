@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -227,4 +228,23 @@ TEST_F(MainWindow, APressLetsGoOfTheUsersSelectionAndKeepsTheirText)
     Press(*Form1->Button1);
     QTest::keyClicks(&Form1->Memo1->Widget(), "!");
     EXPECT_EQ(MemoText(), "Notiz\n" + Result + "!");
+}
+
+TEST_F(MainWindow, BoundsReportWhereTheWindowManagerPutTheWindow)
+{
+    // As when the user moves and resizes the window: the window system changes its client
+    // area directly, and the form reports the outer frame around it.
+    QWindow& window = *Form1->Widget().windowHandle();
+    window.setGeometry(QRect(100, 50, 600, 400));
+    for (int waited = 0; Form1->Top() != 50 - window.frameMargins().top() && waited < 2000;
+         waited += 10)
+    {
+        QTest::qWait(10);
+    }
+    const QMargins frame = window.frameMargins();
+    EXPECT_EQ(Form1->Left(), 100 - frame.left());
+    EXPECT_EQ(Form1->Top(), 50 - frame.top());
+    EXPECT_EQ(Form1->Width(), 600 + frame.left() + frame.right());
+    EXPECT_EQ(Form1->Height(), 400 + frame.top() + frame.bottom());
+    EXPECT_EQ(Form1->Memo1->Widget().geometry(), QRect(16, 104, 385, 105));
 }
