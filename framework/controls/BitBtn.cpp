@@ -1,8 +1,8 @@
 #include "controls/BitBtn.h"
 
 #include "base/Lookup.h"
+#include "base/ResourceStrings.h"
 #include "controls/Form.h"
-#include "controls/ResourceStrings.h"
 
 #include <QIcon>
 #include <QPushButton>

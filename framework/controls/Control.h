@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Graphics.h"
 #include "controls/Component.h"
-#include "controls/Graphics.h"
 
 #include <functional>
 #include <memory>

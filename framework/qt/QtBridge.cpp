@@ -1,7 +1,7 @@
 #include "qt/QtBridge.h"
 
 #include "base/Lookup.h"
-#include "controls/ResourceStrings.h"
+#include "base/ResourceStrings.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 // Conversions between the framework's values and Qt's; used only inside the framework.
 
-#include "controls/Graphics.h"
+#include "base/Graphics.h"
 
 #include <QFont>
 #include <QImage>

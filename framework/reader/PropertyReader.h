@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Graphics.h"
 #include "base/Lookup.h"
 #include "controls/Control.h"
-#include "controls/Graphics.h"
 #include "reader/FormTree.h"
 
 #include <span>
