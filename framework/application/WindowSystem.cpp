@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ QtMessageHandler normalMessageHandler = nullptr;
 
 [[noreturn]] void EndWithOneLine(const std::string& reason)
 {
+    // Qt may report a broken connection from its event thread and the program's at once;
+    // the first says it, and a second waits here until the process is gone.
+    static std::mutex ending;
+    ending.lock();
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, reason.c_str());
     std::fflush(stderr);
     // Straight out: the window system is gone or never came, so nothing may be torn down.
