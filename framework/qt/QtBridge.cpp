@@ -3,6 +3,7 @@
 #include "base/Lookup.h"
 #include "base/ResourceStrings.h"
 
+#include <QAbstractUndoItem>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -171,9 +172,46 @@ void AnnounceAs(QWidget& widget, TAccessibleRole role)
 namespace
 {
 
+// One step of the user's that was waiting to be redone when an event began, put back on
+// the history after a failed event: it turns the text before it into the text after it.
+// It goes onto the history as if done and is undone at once, which must not touch the text.
+class TRestoredStep : public QAbstractUndoItem
+{
+  public:
+    TRestoredStep(QTextDocument& document, QString before, QString after)
+        : document_(document), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+
+    void undo() override
+    {
+        if (std::exchange(placed_, false))
+        {
+            return;
+        }
+        SetText(before_);
+    }
+
+    void redo() override { SetText(after_); }
+
+  private:
+    void SetText(const QString& text)
+    {
+        QTextCursor cursor(&document_);
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(text);
+    }
+
+    QTextDocument& document_;
+    QString before_;
+    QString after_;
+    bool placed_ = true;
+};
+
 // What the memos of a window hold before an event, so that a failed event can take back all
-// it wrote: the event's edits form one step of each document's history, which is undone, and
-// the caret goes back to where it was.
+// it wrote: the event's edits form one step of each document's history, which is undone, the
+// caret goes back to where it was, and steps the user could redo are offered again. (Qt
+// drops those at the first write, so their texts are kept when the event begins.)
 class TMemoTransaction
 {
   public:
@@ -181,11 +219,14 @@ class TMemoTransaction
     {
         for (QPlainTextEdit* editor : window.findChildren<QPlainTextEdit*>())
         {
-            QTextCursor edit(editor->document());
-            edit.beginEditBlock();
+            QTextDocument& document = *editor->document();
             const QTextCursor caret = editor->textCursor();
-            memos_.push_back({editor, edit, editor->document()->availableUndoSteps(),
-                              caret.anchor(), caret.position()});
+            TMemo memo{editor,         QTextCursor(&document), 0,
+                       caret.anchor(), caret.position(),       RedoableTexts(document)};
+            RestoreCaret(memo);
+            memo.UndoSteps = document.availableUndoSteps();
+            memo.Edit.beginEditBlock();
+            memos_.push_back(std::move(memo));
         }
     }
 
@@ -223,7 +264,40 @@ class TMemoTransaction
         int UndoSteps;
         int Anchor;
         int Position;
+        // The text now and after each step the user could redo; empty when there are none.
+        QStringList Redoable;
     };
+
+    // More than any user undoes in a row; steps beyond stay where they are when no event fails.
+    static constexpr int MaximumRedoableSteps = 1000;
+
+    static QStringList RedoableTexts(QTextDocument& document)
+    {
+        QStringList texts;
+        if (!document.isRedoAvailable())
+        {
+            return texts;
+        }
+        texts.append(document.toRawText());
+        while (document.isRedoAvailable() && texts.size() <= MaximumRedoableSteps)
+        {
+            document.redo();
+            texts.append(document.toRawText());
+        }
+        for (qsizetype step = 1; step < texts.size(); ++step)
+        {
+            document.undo();
+        }
+        return texts;
+    }
+
+    static void RestoreCaret(const TMemo& memo)
+    {
+        QTextCursor caret(memo.Editor->document());
+        caret.setPosition(memo.Anchor);
+        caret.setPosition(memo.Position, QTextCursor::KeepAnchor);
+        memo.Editor->setTextCursor(caret);
+    }
 
     void TakeBack()
     {
@@ -241,10 +315,16 @@ class TMemoTransaction
             document.undo();
             // The failed writes are gone for good: no Redo brings them back.
             document.clearUndoRedoStacks(QTextDocument::RedoStack);
-            QTextCursor caret(&document);
-            caret.setPosition(memo.Anchor);
-            caret.setPosition(memo.Position, QTextCursor::KeepAnchor);
-            memo.Editor->setTextCursor(caret);
+            for (qsizetype step = 1; step < memo.Redoable.size(); ++step)
+            {
+                document.appendUndoItem(
+                    new TRestoredStep(document, memo.Redoable[step - 1], memo.Redoable[step]));
+            }
+            for (qsizetype step = 1; step < memo.Redoable.size(); ++step)
+            {
+                document.undo();
+            }
+            RestoreCaret(memo);
             memo.Editor->ensureCursorVisible();
         }
     }

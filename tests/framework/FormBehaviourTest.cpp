@@ -261,10 +261,11 @@ TEST_F(FormBehaviour, FailedEventRestoresTextCaretAndHistoryWhateverItWrote)
     EXPECT_EQ(shown.size(), 1);
     EXPECT_EQ(form->Memo1->Lines().Text(), "bleibt");
     EXPECT_EQ(editor.textCursor().position(), 2);
-    // Redo never brings the failed lines back.
+    // Redo brings back what the user had undone, and never the failed lines.
     editor.redo();
+    EXPECT_EQ(form->Memo1->Lines().Text(), "Xbleibt");
     editor.redo();
-    EXPECT_EQ(form->Memo1->Lines().Text().find("381654729"), std::string::npos);
+    EXPECT_EQ(form->Memo1->Lines().Text(), "Xbleibt");
     // The user's own typing is still theirs to undo.
     while (editor.document()->isUndoAvailable())
     {
@@ -319,4 +320,15 @@ TEST_F(FormBehaviour, MemoContextMenuSpeaksTheLanguageOfTheLocale)
         << texts.join(", ").toStdString();
     // The framework's own texts stay German whatever the locale.
     EXPECT_EQ(PushButton(*form->CloseButton).text(), QString::fromUtf8("S&chließen"));
+}
+
+TEST_F(FormBehaviour, PressWhileARedoIsPendingWritesOnTheTextAsItStands)
+{
+    QPlainTextEdit& editor = Editor(*form->Memo1);
+    QTest::keyClicks(&editor, "weg");
+    editor.undo();
+    ASSERT_TRUE(editor.document()->isRedoAvailable());
+    form->onButton1Click = [this] { form->Memo1->Lines().Add("381654729"); };
+    PushButton(*form->Button1).click();
+    EXPECT_EQ(form->Memo1->Lines().Text(), "381654729");
 }
