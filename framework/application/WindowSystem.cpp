@@ -126,7 +126,7 @@ void ReplayHeldMessages()
     heldMessages.clear();
 }
 
-// The first line of a stored resource, or an empty text when the program stores none.
+// The text of a stored resource, trimmed, or an empty text when the program stores none.
 QString ResourceLine(const char* name)
 {
     QFile file(QString::fromLatin1(name));
