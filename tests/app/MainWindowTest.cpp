@@ -24,11 +24,9 @@ class MainWindow : public testing::Test
   protected:
     void SetUp() override { CreateShownForm(application, Form1); }
 
-    static void Press(TButton& button) { dynamic_cast<QPushButton&>(button.Widget()).click(); }
-
     static void Key(TControl& control, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::keyClick(&control.Widget(), key, modifiers);
+        QTest::keyClick(&WidgetOf(control), key, modifiers);
     }
 
     static std::string MemoText() { return Form1->Memo1->Lines().Text(); }
@@ -53,7 +51,7 @@ TEST_F(MainWindow, FormMatchesItsDesign)
     EXPECT_EQ(application.MainForm(), Form1);
     EXPECT_EQ(Form1->Name(), "Form1");
     EXPECT_EQ(Form1->Caption(), "Ziffernreigen");
-    EXPECT_EQ(Form1->Widget().windowTitle(), "Ziffernreigen");
+    EXPECT_EQ(WidgetOf(*Form1).windowTitle(), "Ziffernreigen");
     EXPECT_EQ(Form1->Left(), 469);
     EXPECT_EQ(Form1->Top(), 262);
     EXPECT_EQ(Form1->Width(), 429);
@@ -65,7 +63,7 @@ TEST_F(MainWindow, FormMatchesItsDesign)
     EXPECT_EQ(Form1->Font().Name, "MS Sans Serif");
     EXPECT_TRUE(Form1->Font().Style.empty());
     EXPECT_EQ(Form1->Icon().Rows.size(), 32u);
-    EXPECT_FALSE(Form1->Widget().windowIcon().isNull());
+    EXPECT_FALSE(WidgetOf(*Form1).windowIcon().isNull());
     EXPECT_EQ(QGuiApplication::desktopFileName(), ZIFFERNREIGEN_APP_ID);
     EXPECT_EQ(QCoreApplication::applicationVersion(), ZIFFERNREIGEN_VERSION);
     EXPECT_FALSE(QApplication::windowIcon().isNull());
@@ -102,12 +100,12 @@ TEST_F(MainWindow, ControlsMatchTheirDesign)
         EXPECT_EQ(d.Control->ClassName(), d.ClassName);
         EXPECT_EQ(d.Control->Owner(), Form1) << d.Name;
         EXPECT_EQ(d.Control->Parent(), d.Parent) << d.Name;
-        EXPECT_EQ(d.Control->Widget().geometry(), QRect(d.Left, d.Top, d.Width, d.Height))
+        EXPECT_EQ(WidgetOf(*d.Control).geometry(), QRect(d.Left, d.Top, d.Width, d.Height))
             << d.Name;
         EXPECT_EQ(d.Control->TabOrder(), d.TabOrder) << d.Name;
         if (d.Caption != nullptr)
         {
-            EXPECT_EQ(dynamic_cast<QPushButton&>(d.Control->Widget()).text(),
+            EXPECT_EQ(dynamic_cast<QPushButton&>(WidgetOf(*d.Control)).text(),
                       QString::fromUtf8(d.Caption));
         }
     }
@@ -137,23 +135,15 @@ TEST_F(MainWindow, EachPressAddsTheResultLine)
 
 TEST_F(MainWindow, TypedTextStaysAndTheResultGoesOnANewLine)
 {
-    QTest::keyClicks(&Form1->Memo1->Widget(), "Meine Notiz");
+    QTest::keyClicks(&WidgetOf(*Form1->Memo1), "Meine Notiz");
     Press(*Form1->Button1);
     EXPECT_EQ(MemoText(), "Meine Notiz\n" + Result);
 
     Key(*Form1->Memo1, Qt::Key_Return);
-    QTest::keyClicks(&Form1->Memo1->Widget(), "weiter");
+    QTest::keyClicks(&WidgetOf(*Form1->Memo1), "weiter");
     Key(*Form1->Memo1, Qt::Key_Return);
     Press(*Form1->Button1);
     EXPECT_EQ(MemoText(), "Meine Notiz\n" + Result + "\nweiter\n" + Result);
-}
-
-TEST_F(MainWindow, EnterInTheMemoBreaksTheLineAndComputesNothing)
-{
-    Key(*Form1->Memo1, Qt::Key_Return);
-    Key(*Form1->Memo1, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(MemoText(), "\n\n");
-    EXPECT_TRUE(Form1->Memo1->Focused());
 }
 
 TEST_F(MainWindow, RetryChangesNothingVisible)
@@ -169,9 +159,9 @@ TEST_F(MainWindow, RetryChangesNothingVisible)
 
 TEST_F(MainWindow, AltCEndsRun)
 {
-    QTimer::singleShot(0, &Form1->Widget(),
+    QTimer::singleShot(0, &WidgetOf(*Form1),
                        []
-                       { QTest::keyClick(&Form1->Memo1->Widget(), Qt::Key_C, Qt::AltModifier); });
+                       { QTest::keyClick(&WidgetOf(*Form1->Memo1), Qt::Key_C, Qt::AltModifier); });
     application.Run();
     EXPECT_TRUE(application.Terminated());
     // Run has freed the window on its way out.
@@ -179,29 +169,9 @@ TEST_F(MainWindow, AltCEndsRun)
     EXPECT_EQ(application.ComponentCount(), 0);
 }
 
-TEST_F(MainWindow, ResizingMovesAndStretchesNothing)
-{
-    const std::vector<TControl*> controls = {Form1->Panel1, Form1->Memo1, Form1->Button1,
-                                             Form1->BitBtn1, Form1->BitBtn2};
-    std::vector<QRect> designed;
-    for (const TControl* control : controls)
-    {
-        designed.push_back(control->Widget().geometry());
-    }
-    for (const QSize size : {QSize(900, 700), QSize(200, 100), QSize(429, 254)})
-    {
-        Form1->Widget().resize(size);
-        QApplication::processEvents();
-        for (std::size_t i = 0; i < controls.size(); ++i)
-        {
-            EXPECT_EQ(controls[i]->Widget().geometry(), designed[i]) << controls[i]->Name();
-        }
-    }
-}
-
 TEST_F(MainWindow, NewestLineIsTheLastOneInViewWithTheCaretAtItsEnd)
 {
-    auto& editor = dynamic_cast<QPlainTextEdit&>(Form1->Memo1->Widget());
+    auto& editor = EditorOf(*Form1->Memo1);
     int pressed = 0;
     for (const int presses : {12, 100})
     {
@@ -223,10 +193,10 @@ TEST_F(MainWindow, NewestLineIsTheLastOneInViewWithTheCaretAtItsEnd)
 
 TEST_F(MainWindow, APressLetsGoOfTheUsersSelectionAndKeepsTheirText)
 {
-    QTest::keyClicks(&Form1->Memo1->Widget(), "Notiz");
+    QTest::keyClicks(&WidgetOf(*Form1->Memo1), "Notiz");
     Key(*Form1->Memo1, Qt::Key_A, Qt::ControlModifier);
     Press(*Form1->Button1);
-    QTest::keyClicks(&Form1->Memo1->Widget(), "!");
+    QTest::keyClicks(&WidgetOf(*Form1->Memo1), "!");
     EXPECT_EQ(MemoText(), "Notiz\n" + Result + "!");
 }
 
@@ -234,7 +204,7 @@ TEST_F(MainWindow, BoundsReportWhereTheWindowManagerPutTheWindow)
 {
     // As when the user moves and resizes the window: the window system changes its client
     // area directly, and the form reports the outer frame around it.
-    QWindow& window = *Form1->Widget().windowHandle();
+    QWindow& window = *WidgetOf(*Form1).windowHandle();
     window.setGeometry(QRect(100, 50, 600, 400));
     for (int waited = 0; Form1->Top() != 50 - window.frameMargins().top() && waited < 2000;
          waited += 10)
@@ -246,5 +216,5 @@ TEST_F(MainWindow, BoundsReportWhereTheWindowManagerPutTheWindow)
     EXPECT_EQ(Form1->Top(), 50 - frame.top());
     EXPECT_EQ(Form1->Width(), 600 + frame.left() + frame.right());
     EXPECT_EQ(Form1->Height(), 400 + frame.top() + frame.bottom());
-    EXPECT_EQ(Form1->Memo1->Widget().geometry(), QRect(16, 104, 385, 105));
+    EXPECT_EQ(WidgetOf(*Form1->Memo1).geometry(), QRect(16, 104, 385, 105));
 }

@@ -63,25 +63,25 @@ TEST_F(Reach, ScreenReaderHearsEveryControl)
     for (const Announced& a : table)
     {
         QAccessibleInterface* interface =
-            QAccessible::queryAccessibleInterface(&a.Control->Widget());
+            QAccessible::queryAccessibleInterface(&WidgetOf(*a.Control));
         ASSERT_NE(interface, nullptr) << a.Control->Name();
         EXPECT_EQ(interface->text(QAccessible::Name), a.Name) << a.Control->Name();
         EXPECT_EQ(interface->role(), a.Role) << a.Control->Name();
     }
     // The window itself is announced as a window, by its title; the panel is a plain pane.
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&Form1->Widget());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&WidgetOf(*Form1));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->text(QAccessible::Name), "Ziffernreigen");
     EXPECT_EQ(window->role(), QAccessible::Window);
-    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&Form1->Panel1->Widget());
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&WidgetOf(*Form1->Panel1));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->role(), QAccessible::Pane);
 }
 
 TEST_F(Reach, ScreenReaderReadsTheMemo)
 {
-    dynamic_cast<QPushButton&>(Form1->Button1->Widget()).click();
-    QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(&Form1->Memo1->Widget());
+    Press(*Form1->Button1);
+    QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(&WidgetOf(*Form1->Memo1));
     ASSERT_NE(memo, nullptr);
     QAccessibleTextInterface* text = memo->textInterface();
     ASSERT_NE(text, nullptr);
@@ -113,7 +113,7 @@ TEST_F(Reach, DarkPaletteKeepsEveryTextReadable)
     };
     for (const TextOnGround& t : table)
     {
-        const QWidget& widget = t.Control->Widget();
+        const QWidget& widget = WidgetOf(*t.Control);
         const QColor ground = widget.palette().color(widget.backgroundRole());
         const QColor text = widget.palette().color(t.Text);
         EXPECT_GE(Contrast(text, ground), 4.5)
@@ -127,23 +127,23 @@ TEST_F(Reach, DarkPaletteKeepsEveryTextReadable)
 // the glyphs come from drawings made for at least the screen's density.
 TEST_F(Reach, ScaledScreenKeepsTheDesign)
 {
-    const qreal ratio = Form1->Widget().devicePixelRatioF();
+    const qreal ratio = WidgetOf(*Form1).devicePixelRatioF();
     const char* factor = std::getenv("QT_SCALE_FACTOR");
     if (factor != nullptr)
     {
         EXPECT_DOUBLE_EQ(ratio, std::atof(factor));
     }
-    EXPECT_EQ(Form1->Memo1->Widget().geometry(), QRect(16, 104, 385, 105));
+    EXPECT_EQ(WidgetOf(*Form1->Memo1).geometry(), QRect(16, 104, 385, 105));
     for (const TButton* button : Buttons())
     {
-        const auto& widget = dynamic_cast<const QPushButton&>(button->Widget());
+        const auto& widget = PushButtonOf(*button);
         EXPECT_EQ(widget.size(), QSize(385, 25));
         EXPECT_LE(widget.sizeHint().width(), widget.width()) << button->Caption();
         EXPECT_LE(QFontMetrics(widget.font()).height(), widget.height()) << button->Caption();
     }
     for (const TBitBtn* button : {Form1->BitBtn1, Form1->BitBtn2})
     {
-        const QIcon icon = dynamic_cast<const QPushButton&>(button->Widget()).icon();
+        const QIcon icon = PushButtonOf(*button).icon();
         int largest = 0;
         for (const QSize size : icon.availableSizes())
         {

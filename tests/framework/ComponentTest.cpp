@@ -1,6 +1,8 @@
+#include "ControlWidgets.h"
 #include "controls/Button.h"
 #include "controls/Panel.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -51,9 +53,15 @@ TEST(Component, ParentMayGoBeforeTheControlsOnIt)
     TPanel& panel = owner->InsertComponent(std::make_unique<TPanel>());
     button.SetParent(&panel);
     ASSERT_EQ(panel.ControlCount(), 1);
-    EXPECT_EQ(button.Widget().parentWidget(), &panel.Widget());
+    EXPECT_EQ(WidgetOf(button).parentWidget(), &WidgetOf(panel));
+    const QPointer<QWidget> buttonWidget = &WidgetOf(button);
+    const QPointer<QWidget> panelWidget = &WidgetOf(panel);
 
+    // Both windows go with their components, each once (the sanitizer build sees a second
+    // free).
     owner.reset();
+    EXPECT_TRUE(buttonWidget.isNull());
+    EXPECT_TRUE(panelWidget.isNull());
 }
 
 TEST(Component, ControlLeavesItsParentWhenFreed)
@@ -66,7 +74,7 @@ TEST(Component, ControlLeavesItsParentWhenFreed)
         EXPECT_EQ(panel.ControlCount(), 1);
     }
     EXPECT_EQ(panel.ControlCount(), 0);
-    EXPECT_TRUE(panel.Widget().findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
+    EXPECT_TRUE(WidgetOf(panel).findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
 }
 
 TEST(Component, ControlKeepsItsBoundsInItsParent)
@@ -76,7 +84,7 @@ TEST(Component, ControlKeepsItsBoundsInItsParent)
     TButton& button = owner.InsertComponent(std::make_unique<TButton>());
     button.SetBounds(16, 40, 385, 25);
     button.SetParent(&panel);
-    EXPECT_EQ(button.Widget().geometry(), QRect(16, 40, 385, 25));
+    EXPECT_EQ(WidgetOf(button).geometry(), QRect(16, 40, 385, 25));
     button.SetLeft(3);
-    EXPECT_EQ(button.Widget().geometry(), QRect(3, 40, 385, 25));
+    EXPECT_EQ(WidgetOf(button).geometry(), QRect(3, 40, 385, 25));
 }

@@ -22,16 +22,6 @@
 namespace
 {
 
-QPlainTextEdit& Editor(const TMemo& memo)
-{
-    return dynamic_cast<QPlainTextEdit&>(memo.Widget());
-}
-
-QPushButton& PushButton(const TButton& button)
-{
-    return dynamic_cast<QPushButton&>(button.Widget());
-}
-
 // A shown and active test form, as the user meets it.
 class FormBehaviour : public testing::Test
 {
@@ -40,7 +30,7 @@ class FormBehaviour : public testing::Test
 
     void Type(TControl& control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(&control.Widget(), key, modifiers);
+        QTest::keyClick(&WidgetOf(control), key, modifiers);
     }
 
     TApplication application;
@@ -54,7 +44,7 @@ TEST_F(FormBehaviour, FirstFormCreatedIsTheMainForm)
     EXPECT_EQ(application.MainForm(), form);
     EXPECT_EQ(form->Owner(), &application);
     EXPECT_EQ(form->Caption(), "Prüfung");
-    EXPECT_EQ(form->Widget().windowTitle(), QString::fromUtf8("Prüfung"));
+    EXPECT_EQ(WidgetOf(*form).windowTitle(), QString::fromUtf8("Prüfung"));
 }
 
 TEST_F(FormBehaviour, BitmapButtonKindsSupplyCaptionGlyphAndModalResult)
@@ -74,16 +64,16 @@ TEST_F(FormBehaviour, BitmapButtonKindsSupplyCaptionGlyphAndModalResult)
     {
         EXPECT_EQ(c.Button->Kind(), c.Kind);
         EXPECT_EQ(c.Button->Caption(), c.Caption);
-        EXPECT_EQ(PushButton(*c.Button).text(), QString::fromUtf8(c.Caption));
-        EXPECT_FALSE(PushButton(*c.Button).icon().isNull()) << c.Caption;
+        EXPECT_EQ(PushButtonOf(*c.Button).text(), QString::fromUtf8(c.Caption));
+        EXPECT_FALSE(PushButtonOf(*c.Button).icon().isNull()) << c.Caption;
         EXPECT_EQ(c.Button->ModalResult(), c.ModalResult);
     }
 }
 
 TEST_F(FormBehaviour, RetryButtonOnlySetsTheModalResult)
 {
-    Editor(*form->Memo1).setPlainText("Notiz");
-    PushButton(*form->RetryButton).click();
+    EditorOf(*form->Memo1).setPlainText("Notiz");
+    Press(*form->RetryButton);
 
     EXPECT_EQ(form->ModalResult(), TModalResult::mrRetry);
     EXPECT_TRUE(form->Visible());
@@ -94,7 +84,7 @@ TEST_F(FormBehaviour, RetryButtonOnlySetsTheModalResult)
 
 TEST_F(FormBehaviour, CloseButtonClosesTheMainFormAndEndsTheApplication)
 {
-    PushButton(*form->CloseButton).click();
+    Press(*form->CloseButton);
     EXPECT_FALSE(form->Visible());
     EXPECT_TRUE(application.Terminated());
 }
@@ -102,7 +92,7 @@ TEST_F(FormBehaviour, CloseButtonClosesTheMainFormAndEndsTheApplication)
 TEST_F(FormBehaviour, RunReturnsWhenTheMainFormIsClosed)
 {
     // As when the window manager's close button is used: the window gets a close request.
-    QTimer::singleShot(0, &form->Widget(), [this] { form->Widget().close(); });
+    QTimer::singleShot(0, &WidgetOf(*form), [this] { WidgetOf(*form).close(); });
     application.Run();
     EXPECT_TRUE(application.Terminated());
 }
@@ -149,13 +139,15 @@ TEST_F(FormBehaviour, AltLetterPressesItsButtonWhileTheMemoHasFocus)
 
 TEST_F(FormBehaviour, EnterInTheMemoBreaksTheLineAndPressesNoButton)
 {
-    QTest::keyClicks(&form->Memo1->Widget(), "ab");
+    QTest::keyClicks(&WidgetOf(*form->Memo1), "ab");
     Type(*form->Memo1, Qt::Key_Return);
-    QTest::keyClicks(&form->Memo1->Widget(), "c");
+    QTest::keyClicks(&WidgetOf(*form->Memo1), "c");
+    Type(*form->Memo1, Qt::Key_Enter, Qt::KeypadModifier);
     Type(*form->Memo1, Qt::Key_Escape);
 
-    EXPECT_EQ(form->Memo1->Lines().Text(), "ab\nc");
+    EXPECT_EQ(form->Memo1->Lines().Text(), "ab\nc\n");
     EXPECT_EQ(form->clicks, 0);
+    EXPECT_TRUE(form->Memo1->Focused());
     EXPECT_TRUE(form->Visible());
 }
 
@@ -170,7 +162,7 @@ TEST_F(FormBehaviour, FocusedButtonIsPressedBySpaceAndEnter)
 
 TEST_F(FormBehaviour, FailingHandlerIsReportedAndTheProgramGoesOn)
 {
-    QTest::keyClicks(&form->Memo1->Widget(), "bleibt");
+    QTest::keyClicks(&WidgetOf(*form->Memo1), "bleibt");
     // The failure comes after the handler has already written, as when memory runs out
     // while a later line is being built.
     form->onButton1Click = [this]
@@ -180,15 +172,14 @@ TEST_F(FormBehaviour, FailingHandlerIsReportedAndTheProgramGoesOn)
         throw std::runtime_error("Speicher erschöpft");
     };
 
-    const QStringList shown =
-        DialogTextsDuring([this] { EXPECT_NO_THROW(PushButton(*form->Button1).click()); });
+    const QStringList shown = DialogTextsDuring([this] { EXPECT_NO_THROW(Press(*form->Button1)); });
 
     EXPECT_EQ(shown, QStringList{QString::fromUtf8("Speicher erschöpft")});
     EXPECT_EQ(form->Memo1->Lines().Text(), "bleibt");
     EXPECT_FALSE(application.Terminated());
 
     form->onButton1Click = nullptr;
-    PushButton(*form->Button1).click();
+    Press(*form->Button1);
     EXPECT_EQ(form->clicks, 2);
     // What the user typed before is still theirs to undo.
     Type(*form->Memo1, Qt::Key_Z, Qt::ControlModifier);
@@ -202,31 +193,31 @@ TEST_F(FormBehaviour, ControlsKeepTheirPlaceWhenTheWindowIsResized)
     std::vector<QRect> designed;
     for (const TControl* control : controls)
     {
-        designed.push_back(control->Widget().geometry());
+        designed.push_back(WidgetOf(*control).geometry());
         EXPECT_EQ(designed.back(),
                   QRect(control->Left(), control->Top(), control->Width(), control->Height()));
     }
-    for (const QSize size : {QSize(800, 600), QSize(120, 90)})
+    for (const QSize size : {QSize(800, 600), QSize(120, 90), QSize(429, 254)})
     {
-        form->Widget().resize(size);
+        WidgetOf(*form).resize(size);
         QApplication::processEvents();
         for (std::size_t i = 0; i < controls.size(); ++i)
         {
-            EXPECT_EQ(controls[i]->Widget().geometry(), designed[i]) << controls[i]->Name();
+            EXPECT_EQ(WidgetOf(*controls[i]).geometry(), designed[i]) << controls[i]->Name();
         }
     }
 }
 
 TEST_F(FormBehaviour, DesignFontResolvesToLiberationSansAndCaptionsFit)
 {
-    const QFontInfo face(form->Memo1->Widget().font());
+    const QFontInfo face(WidgetOf(*form->Memo1).font());
     EXPECT_EQ(face.family(), "Liberation Sans");
     EXPECT_EQ(face.pixelSize(), 11);
 
     for (const TButton* button : {form->Button1, static_cast<TButton*>(form->RetryButton),
                                   static_cast<TButton*>(form->CloseButton)})
     {
-        const QPushButton& widget = PushButton(*button);
+        const QPushButton& widget = PushButtonOf(*button);
         const QSize needed = widget.sizeHint();
         EXPECT_LE(needed.width(), widget.width()) << button->Caption();
         EXPECT_LE(QFontMetrics(widget.font()).height(), widget.height()) << button->Caption();
@@ -235,7 +226,7 @@ TEST_F(FormBehaviour, DesignFontResolvesToLiberationSansAndCaptionsFit)
 
 TEST_F(FormBehaviour, FailedEventRestoresTextCaretAndHistoryWhateverItWrote)
 {
-    QPlainTextEdit& editor = Editor(*form->Memo1);
+    QPlainTextEdit& editor = EditorOf(*form->Memo1);
     QTest::keyClicks(&editor, "bleibt");
     // The user has undone a letter typed elsewhere and may still redo it.
     Type(*form->Memo1, Qt::Key_Home);
@@ -256,7 +247,7 @@ TEST_F(FormBehaviour, FailedEventRestoresTextCaretAndHistoryWhateverItWrote)
         }
         throw std::runtime_error("Speicher erschöpft");
     };
-    const QStringList shown = DialogTextsDuring([this] { PushButton(*form->Button1).click(); });
+    const QStringList shown = DialogTextsDuring([this] { Press(*form->Button1); });
 
     EXPECT_EQ(shown.size(), 1);
     EXPECT_EQ(form->Memo1->Lines().Text(), "bleibt");
@@ -276,7 +267,7 @@ TEST_F(FormBehaviour, FailedEventRestoresTextCaretAndHistoryWhateverItWrote)
 
 TEST_F(FormBehaviour, MemoCopiesAndPastesPlainTextOnly)
 {
-    QPlainTextEdit& editor = Editor(*form->Memo1);
+    QPlainTextEdit& editor = EditorOf(*form->Memo1);
     form->Memo1->Lines().Add("eins");
     form->Memo1->Lines().Add("zwei");
     editor.selectAll();
@@ -299,16 +290,16 @@ TEST_F(FormBehaviour, MemoCopiesAndPastesPlainTextOnly)
 
 TEST_F(FormBehaviour, ShiftEnterBreaksTheLineAsEnterDoes)
 {
-    QTest::keyClicks(&form->Memo1->Widget(), "a");
+    QTest::keyClicks(&WidgetOf(*form->Memo1), "a");
     Type(*form->Memo1, Qt::Key_Return, Qt::ShiftModifier);
-    QTest::keyClicks(&form->Memo1->Widget(), "b");
+    QTest::keyClicks(&WidgetOf(*form->Memo1), "b");
     EXPECT_EQ(form->Memo1->Lines().Count(), 2);
     EXPECT_EQ(form->Memo1->Lines().Strings(1), "b");
 }
 
 TEST_F(FormBehaviour, MemoContextMenuSpeaksTheLanguageOfTheLocale)
 {
-    const std::unique_ptr<QMenu> menu(Editor(*form->Memo1).createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(EditorOf(*form->Memo1).createStandardContextMenu());
     QStringList texts;
     for (const QAction* action : menu->actions())
     {
@@ -319,16 +310,16 @@ TEST_F(FormBehaviour, MemoContextMenuSpeaksTheLanguageOfTheLocale)
     EXPECT_TRUE(texts.contains(german ? "Alles auswählen" : "Select All"))
         << texts.join(", ").toStdString();
     // The framework's own texts stay German whatever the locale.
-    EXPECT_EQ(PushButton(*form->CloseButton).text(), QString::fromUtf8("S&chließen"));
+    EXPECT_EQ(PushButtonOf(*form->CloseButton).text(), QString::fromUtf8("S&chließen"));
 }
 
 TEST_F(FormBehaviour, PressWhileARedoIsPendingWritesOnTheTextAsItStands)
 {
-    QPlainTextEdit& editor = Editor(*form->Memo1);
+    QPlainTextEdit& editor = EditorOf(*form->Memo1);
     QTest::keyClicks(&editor, "weg");
     editor.undo();
     ASSERT_TRUE(editor.document()->isRedoAvailable());
     form->onButton1Click = [this] { form->Memo1->Lines().Add("381654729"); };
-    PushButton(*form->Button1).click();
+    Press(*form->Button1);
     EXPECT_EQ(form->Memo1->Lines().Text(), "381654729");
 }

@@ -1,5 +1,6 @@
 #include "reader/FormReader.h"
 
+#include "ControlWidgets.h"
 #include "application/Application.h"
 #include "controls/Button.h"
 #include "controls/Memo.h"
@@ -87,7 +88,7 @@ TEST(FormReader, BuildsComponentsWithTheirPropertiesFieldsAndEvents)
     EXPECT_EQ(form->Button1->Caption(), "&Los");
     EXPECT_EQ(form->Button1->TabOrder(), 7);
 
-    dynamic_cast<QPushButton&>(form->Button1->Widget()).click();
+    Press(*form->Button1);
     EXPECT_EQ(form->clicks, 1);
 }
 
@@ -117,6 +118,8 @@ struct BadDescription
     std::string Text;
     TSourcePosition Where;
     std::string Problem;
+    // The whole message as the user reads it.
+    std::string Message;
 };
 
 void PrintTo(const BadDescription& bad, std::ostream* out)
@@ -141,9 +144,7 @@ TEST_P(FormReaderRefuses, WithItsPlaceAndReason)
         EXPECT_EQ(error.Resource(), Resource);
         EXPECT_EQ(error.Where(), bad.Where);
         EXPECT_EQ(error.Problem(), bad.Problem);
-        EXPECT_EQ(std::string(error.what()), Resource + ":" + std::to_string(bad.Where.Line) + ":" +
-                                                 std::to_string(bad.Where.Column) + ": " +
-                                                 bad.Problem);
+        EXPECT_EQ(std::string(error.what()), bad.Message);
     }
 }
 
@@ -158,99 +159,130 @@ std::string IconWithRow(const std::string& row)
     return "  Icon = (\n" + rows + "  )\n" + Fields;
 }
 
-// Each line reads: what is wrong, the description, and the expected place and reason.
+// Each entry reads: what is wrong, the description, the expected place and reason, and the
+// message that says both.
 INSTANTIATE_TEST_SUITE_P(
     Table, FormReaderRefuses,
     testing::Values(
         BadDescription{"NumberOutOfRange",
                        Form("  Width = -5\n"),
                        {2, 11},
-                       "the number -5 is not between 0 and 32767"},
-        BadDescription{"WrongRootClass",
-                       "F: TForm2 {}",
-                       {1, 4},
-                       "the description is of class 'TForm2', but the form is a TReaderForm"},
+                       "the number -5 is not between 0 and 32767",
+                       "TREADERFORM:2:11: the number -5 is not between 0 and 32767"},
+        BadDescription{
+            "WrongRootClass",
+            "F: TForm2 {}",
+            {1, 4},
+            "the description is of class 'TForm2', but the form is a TReaderForm",
+            "TREADERFORM:1:4: the description is of class 'TForm2', but the form is a TReaderForm"},
         BadDescription{"UnknownClass",
                        Form("  L: TLabel {}\n" + Fields),
                        {2, 6},
-                       "unknown component class 'TLabel'"},
+                       "unknown component class 'TLabel'",
+                       "TREADERFORM:2:6: unknown component class 'TLabel'"},
         BadDescription{"FormInsideAForm",
                        Form("  G: TForm {}\n" + Fields),
                        {2, 6},
-                       "a TForm cannot be placed in a form"},
+                       "a TForm cannot be placed in a form",
+                       "TREADERFORM:2:6: a TForm cannot be placed in a form"},
         BadDescription{"UnknownProperty",
                        Form(Fields + "  B: TButton { Widht = 75 }\n"),
                        {4, 16},
-                       "TButton has no property 'Widht'"},
+                       "TButton has no property 'Widht'",
+                       "TREADERFORM:4:16: TButton has no property 'Widht'"},
         BadDescription{"UnknownFormProperty",
                        Form("  Kind = bkClose\n" + Fields),
                        {2, 3},
-                       "TReaderForm has no property 'Kind'"},
+                       "TReaderForm has no property 'Kind'",
+                       "TREADERFORM:2:3: TReaderForm has no property 'Kind'"},
         BadDescription{"PropertySetTwice",
                        Form("  Left = 1\n  Left = 2\n" + Fields),
                        {3, 3},
-                       "the property 'Left' is set twice"},
-        BadDescription{
-            "UnknownColour", Form("  Color = clBtnFce\n"), {2, 11}, "'clBtnFce' is not a colour"},
+                       "the property 'Left' is set twice",
+                       "TREADERFORM:3:3: the property 'Left' is set twice"},
+        BadDescription{"UnknownColour",
+                       Form("  Color = clBtnFce\n"),
+                       {2, 11},
+                       "'clBtnFce' is not a colour",
+                       "TREADERFORM:2:11: 'clBtnFce' is not a colour"},
         BadDescription{"UnknownKind",
                        Form(Fields + "  B: TBitBtn { Kind = bkRetyr }\n"),
                        {4, 23},
-                       "'bkRetyr' is not a button kind"},
+                       "'bkRetyr' is not a button kind",
+                       "TREADERFORM:4:23: 'bkRetyr' is not a button kind"},
         BadDescription{"UnknownFontStyle",
                        Form("  Font.Style = [fsBold, fsFat]\n"),
                        {2, 25},
-                       "'fsFat' is not a font style"},
+                       "'fsFat' is not a font style",
+                       "TREADERFORM:2:25: 'fsFat' is not a font style"},
         BadDescription{"NumberForString",
                        Form("  Caption = 12\n"),
                        {2, 13},
-                       "expected a string, found a number"},
+                       "expected a string, found a number",
+                       "TREADERFORM:2:13: expected a string, found a number"},
         BadDescription{"StringForNumber",
                        Form("  Left = \"10\"\n"),
                        {2, 10},
-                       "expected a number, found a string"},
+                       "expected a number, found a string",
+                       "TREADERFORM:2:10: expected a number, found a string"},
         BadDescription{"StringForBoolean",
                        Form("  OldCreateOrder = \"no\"\n"),
                        {2, 20},
-                       "expected a name, found a string"},
+                       "expected a name, found a string",
+                       "TREADERFORM:2:20: expected a name, found a string"},
         BadDescription{"NotABoolean",
                        Form("  OldCreateOrder = Maybe\n"),
                        {2, 20},
-                       "'Maybe' is not True or False"},
-        BadDescription{
-            "IconTooShort", Form("  Icon = (\"0\")\n"), {2, 10}, "an icon has 32 rows, found 1"},
+                       "'Maybe' is not True or False",
+                       "TREADERFORM:2:20: 'Maybe' is not True or False"},
+        BadDescription{"IconTooShort",
+                       Form("  Icon = (\"0\")\n"),
+                       {2, 10},
+                       "an icon has 32 rows, found 1",
+                       "TREADERFORM:2:10: an icon has 32 rows, found 1"},
         BadDescription{"FieldMissing",
                        Form("  Memo1: TMemo {}\n"),
                        {1, 1},
                        "TReaderForm has a field 'Button1', but the description has no "
-                       "component of that name"},
-        BadDescription{"FieldOfAnotherClass",
-                       Form("  Memo1: TButton {}\n  Button1: TButton {}\n"),
-                       {2, 10},
-                       "the field 'Memo1' of TReaderForm is a TMemo, not a TButton"},
+                       "component of that name",
+                       "TREADERFORM:1:1: TReaderForm has a field 'Button1', but the description "
+                       "has no component of that name"},
+        BadDescription{
+            "FieldOfAnotherClass",
+            Form("  Memo1: TButton {}\n  Button1: TButton {}\n"),
+            {2, 10},
+            "the field 'Memo1' of TReaderForm is a TMemo, not a TButton",
+            "TREADERFORM:2:10: the field 'Memo1' of TReaderForm is a TMemo, not a TButton"},
         BadDescription{"EventNotPublished",
                        Form("  Memo1: TMemo {}\n  Button1: TButton { OnClick = Clikced }\n"),
                        {3, 32},
-                       "TReaderForm has no published method 'Clikced'"},
+                       "TReaderForm has no published method 'Clikced'",
+                       "TREADERFORM:3:32: TReaderForm has no published method 'Clikced'"},
         BadDescription{"DuplicateName",
                        Form(Fields + "  Memo1: TMemo {}\n"),
                        {4, 3},
-                       "a component named 'Memo1' already exists"},
+                       "a component named 'Memo1' already exists",
+                       "TREADERFORM:4:3: a component named 'Memo1' already exists"},
         BadDescription{"ControlInsideAButton",
                        Form("  Memo1: TMemo {}\n  Button1: TButton { X: TMemo {} }\n"),
                        {3, 22},
-                       "a TButton cannot hold other controls"},
+                       "a TButton cannot hold other controls",
+                       "TREADERFORM:3:22: a TButton cannot hold other controls"},
         BadDescription{"IconPixelNotAscii",
                        Form(IconWithRow(std::string(31, '.') + "ä")),
                        {3, 37},
-                       "an icon pixel is 0-9, A-F or '.', found 'ä'"},
+                       "an icon pixel is 0-9, A-F or '.', found 'ä'",
+                       "TREADERFORM:3:37: an icon pixel is 0-9, A-F or '.', found 'ä'"},
         BadDescription{"IconPixelBadLetter",
                        Form(IconWithRow("...G" + std::string(28, '.'))),
                        {3, 9},
-                       "an icon pixel is 0-9, A-F or '.', found 'G'"},
+                       "an icon pixel is 0-9, A-F or '.', found 'G'",
+                       "TREADERFORM:3:9: an icon pixel is 0-9, A-F or '.', found 'G'"},
         BadDescription{"IconRowTooLong",
                        Form(IconWithRow(std::string(33, '.'))),
                        {3, 5},
-                       "an icon row has 32 pixels, found 33"}),
+                       "an icon row has 32 pixels, found 33",
+                       "TREADERFORM:3:5: an icon row has 32 pixels, found 33"}),
     [](const testing::TestParamInfo<BadDescription>& info) { return info.param.Case; });
 
 TEST(FormReader, FindsTheDescriptionStoredForTheClass)
@@ -281,11 +313,11 @@ TEST(FormReaderDeathTest, CreateFormEndsTheProgramOnABadDescription)
 TEST(FormReader, FontHeightZeroIsTheDefaultAndAPositiveOneCountsTheWholeCell)
 {
     const auto byDefault = Read(Form("  Font.Height = 0\n" + Fields));
-    EXPECT_EQ(QFontInfo(byDefault->Widget().font()).pixelSize(), -TFont().Height);
+    EXPECT_EQ(QFontInfo(WidgetOf(*byDefault).font()).pixelSize(), -TFont().Height);
 
     // A cell of 13 pixels holds characters a little smaller, the leading being part of it.
     const auto byCell = Read(Form("  Font.Height = 13 Font.Name = \"MS Sans Serif\"\n" + Fields));
-    const QFont cell = byCell->Widget().font();
+    const QFont cell = WidgetOf(*byCell).font();
     EXPECT_LT(cell.pixelSize(), 13);
     EXPECT_NEAR(QFontMetricsF(cell).height(), 13, 1);
 }

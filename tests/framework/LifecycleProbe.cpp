@@ -1,6 +1,7 @@
 // Runs the framework's application object through one order of calls, named by the first
 // argument, as a program of its own would: no QApplication but the one Initialize starts.
 // Exits 0 when the order ran through, 3 when the framework refused a call, printing why.
+#include "ControlWidgets.h"
 #include "TestForm.h"
 #include "application/Application.h"
 
@@ -22,7 +23,7 @@ TTestForm* form = nullptr;
 // Presses the form's first button as soon as the loop runs, as the user would.
 void PressButton1Soon()
 {
-    QTimer::singleShot(0, [] { qobject_cast<QPushButton*>(&form->Button1->Widget())->click(); });
+    QTimer::singleShot(0, [] { Press(*form->Button1); });
 }
 
 // Closes each message box as it comes up, printing its text.

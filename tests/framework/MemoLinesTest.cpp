@@ -1,3 +1,4 @@
+#include "ControlWidgets.h"
 #include "controls/Memo.h"
 
 #include <QPlainTextEdit>
@@ -32,7 +33,7 @@ TEST_P(MemoLinesAdd, MakesTheTextItsLastLine)
 {
     const LinesCase& c = GetParam();
     TMemo memo;
-    dynamic_cast<QPlainTextEdit&>(memo.Widget()).setPlainText(QString::fromUtf8(c.Before));
+    EditorOf(memo).setPlainText(QString::fromUtf8(c.Before));
     for (const std::string& line : c.Added)
     {
         const int before = memo.Lines().Count();

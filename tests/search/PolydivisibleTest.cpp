@@ -16,6 +16,15 @@ std::vector<ResultLine> RunSearch()
     return lines;
 }
 
+// The lines of one run, for tests that check each line: a run that reports none fails them
+// rather than passing with nothing checked.
+std::vector<ResultLine> RunSearchReportingLines()
+{
+    std::vector<ResultLine> lines = RunSearch();
+    EXPECT_FALSE(lines.empty()) << "the search reported no line";
+    return lines;
+}
+
 // Divides the prefix as a number, so that a wrong digit anywhere shows.
 bool PrefixDivisible(const ResultLine& line, std::size_t length)
 {
@@ -30,14 +39,11 @@ TEST(PolydivisibleSearch, ReportsExactlyTheOneNumber)
 
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "381654729");
-    EXPECT_EQ(lines[0].size(), 9u);
-    EXPECT_TRUE(
-        std::all_of(lines[0].begin(), lines[0].end(), [](char c) { return c >= '1' && c <= '9'; }));
 }
 
 TEST(PolydivisibleSearch, EveryPrefixIsDivisibleByItsLength)
 {
-    for (const ResultLine& line : RunSearch())
+    for (const ResultLine& line : RunSearchReportingLines())
     {
         for (std::size_t length = 1; length <= 9; ++length)
         {
@@ -48,7 +54,7 @@ TEST(PolydivisibleSearch, EveryPrefixIsDivisibleByItsLength)
 
 TEST(PolydivisibleSearch, EveryLineUsesEachDigitOnce)
 {
-    for (ResultLine line : RunSearch())
+    for (ResultLine line : RunSearchReportingLines())
     {
         std::sort(line.begin(), line.end());
         EXPECT_EQ(line, "123456789");
@@ -74,12 +80,13 @@ TEST(PolydivisibleSearch, AgreesWithTryingEveryOrdering)
         }
     } while (std::next_permutation(digits.begin(), digits.end()));
 
+    ASSERT_FALSE(expected.empty());
     EXPECT_EQ(RunSearch(), expected);
 }
 
 TEST(PolydivisibleSearch, RunsAreRepeatableAndIndependent)
 {
-    const std::vector<ResultLine> first = RunSearch();
+    const std::vector<ResultLine> first = RunSearchReportingLines();
     const std::vector<ResultLine> second = RunSearch();
     EXPECT_EQ(first, second);
 }

@@ -2,6 +2,7 @@
 
 // What the in-process tests of windows share: one window system for the whole test program,
 // and forms as the user meets them.
+#include "ControlWidgets.h"
 #include "application/Application.h"
 
 #include <QApplication>
