@@ -28,6 +28,17 @@ fi
 grep -qx "Name=Ziffernreigen" "$stage/usr/share/applications/$app_id.desktop"
 grep -qx "Terminal=false" "$stage/usr/share/applications/$app_id.desktop"
 
+# The manual as man shows it names the buttons as the window does; its lines are joined, so
+# that where man breaks them does not matter.
+manual=$(MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$stage/usr/share/man/man1/ziffernreigen.1" 2>&1 |
+    tr -s ' \n' '  ')
+for caption in "Ziffernreigen berechen!" "Wiederholen (Alt+W)" "Schließen (Alt+C)"; do
+    if [[ "$manual" != *"$caption"* ]]; then
+        echo "the manual does not say: $caption"
+        exit 1
+    fi
+done
+
 appstreamcli validate --no-net --pedantic "$stage/usr/share/metainfo/$app_id.metainfo.xml"
 
 for size in 32 64 128; do

@@ -1,23 +1,35 @@
 #!/bin/bash
-# Installs the built package into a brand-new minimal Debian 12 root with apt, as a person
-# would on a fresh machine: the program must be on PATH, its desktop entry and icons where
-# the desktop looks, its window must open on an X server and Alt+C end it with status 0, and
-# apt purge must leave none of its files behind. Needs root and a reachable Debian mirror;
-# says why and passes when the machine allows neither.
-# Usage: fresh-install.sh PACKAGE.deb
+# The package on a brand-new minimal Debian 12 root, as Debian and a person would meet it:
+# the binary package is built from the source package there by an unprivileged user, with its
+# tests; apt installs it; the program must be on PATH, its desktop entry and icons where the
+# desktop looks, its window must open for a normal user on an X server and Alt+C end it with
+# status 0; the package's autopkgtest must pass; and apt purge must leave none of its files
+# behind. Needs root and a reachable Debian mirror; says why and passes when the machine
+# allows neither.
+# Usage: fresh-install.sh PACKAGE_DIR (holding the .dsc and its tarball)
 set -uo pipefail
-deb=$(realpath "$1")
+packages=$(realpath "$1")
 E2E_DIR=$(cd "$(dirname "$0")/../e2e" && pwd)
 source "$E2E_DIR/desktop.sh"
 mirror=http://deb.debian.org/debian
+user=tester
 
 skip() {
-    echo "skipped: the fresh-root install test $*"
+    echo "skipped: the fresh-root test $*"
     exit 0
+}
+
+# Shows the end of a step's log and ends the test.
+step_failed() {
+    tail -n 30 "$E2E_WORK/$2"
+    fail "$1"
+    finish
 }
 
 [[ $(id -u) -eq 0 ]] || skip "needs root, for debootstrap, chroot and its mounts"
 command -v debootstrap >/dev/null || skip "needs debootstrap, which is not installed"
+dsc=$(ls "$packages"/*.dsc 2>/dev/null | head -n1)
+[[ -n "$dsc" ]] || { echo "no source package in $packages"; exit 1; }
 
 # The root is made once and kept, with the packages apt fetched, for later runs.
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/ziffernreigen
@@ -58,18 +70,37 @@ in_root() {
     chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
         DEBIAN_FRONTEND=noninteractive "$@"
 }
+# A command as the unprivileged user, in their home.
+as_user() {
+    chroot "$root" runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="/home/$user" \
+        LANG=C.UTF-8 DISPLAY="${DISPLAY:-}" sh -c "cd && $1"
+}
 # A fresh install knows its mirror's package lists.
 in_root apt-get update -q >"$E2E_WORK/update.log" 2>&1 ||
     { tail -n 5 "$E2E_WORK/update.log"; skip "cannot reach the Debian mirror $mirror"; }
+in_root useradd --create-home "$user"
 
-cp "$deb" "$root/tmp/"
-name=$(basename "$deb")
-if in_root sh -c "cd /tmp && apt install -y ./$name" >"$E2E_WORK/install.log" 2>&1; then
-    echo "ok: apt install ./$name"
+# The binary package, built from the source package with its tests, as Debian's build
+# daemons build it: only the build dependencies installed, and no root for the build.
+mkdir -p "$root/home/$user/source"
+cp "$dsc" "$packages"/*.tar.* "$root/home/$user/source/"
+in_root chown -R "$user:" "/home/$user/source"
+dsc_name=$(basename "$dsc")
+in_root sh -c "apt-get install -y -q --no-install-recommends build-essential dpkg-dev &&
+    apt-get build-dep -y -q /home/$user/source/$dsc_name" >"$E2E_WORK/build-deps.log" 2>&1 ||
+    step_failed "installing the build dependencies" build-deps.log
+if as_user "cd source && dpkg-source -x $dsc_name tree && cd tree &&
+    dpkg-buildpackage -b -us -uc -j$(nproc)" >"$E2E_WORK/build.log" 2>&1; then
+    echo "ok: $user built the binary package from $dsc_name: $(grep -o '[0-9]*% tests passed.*' "$E2E_WORK/build.log")"
 else
-    tail -n 20 "$E2E_WORK/install.log"
-    fail "apt install ./$name"
-    finish
+    step_failed "building the binary package from $dsc_name" build.log
+fi
+deb=$(cd "$root/home/$user/source" && ls ziffernreigen_*.deb)
+
+if in_root sh -c "cd /home/$user/source && apt-get install -y -q ./$deb" >"$E2E_WORK/install.log" 2>&1; then
+    echo "ok: apt install ./$deb"
+else
+    step_failed "apt install ./$deb" install.log
 fi
 expect_eq "$(in_root sh -c 'command -v ziffernreigen')" /usr/bin/ziffernreigen "on PATH"
 app_id=de.ziffernreigen.Ziffernreigen
@@ -79,16 +110,29 @@ for file in usr/share/applications/$app_id.desktop usr/share/icons/hicolor/32x32
     expect_eq "$([[ -s "$root/$file" ]] && echo there)" there "/$file"
 done
 
-# The installed program on an X server of ours, reached through its socket.
+# The package's own autopkgtest, on the null backend inside this root, as the normal user;
+# before the X server below, whose socket it would see.
+in_root apt-get install -y -q --no-install-recommends autopkgtest >"$E2E_WORK/autopkgtest-install.log" 2>&1 ||
+    step_failed "installing autopkgtest" autopkgtest-install.log
+in_root autopkgtest --user="$user" "/home/$user/source/$deb" "/home/$user/source/tree" -- null \
+    >"$E2E_WORK/autopkgtest.log" 2>&1
+status=$?
+grep -E '^(window|autopkgtest) ' "$E2E_WORK/autopkgtest.log" | tail -n 5
+if ((status != 0)); then
+    tail -n 40 "$E2E_WORK/autopkgtest.log"
+fi
+expect_eq "$status" 0 "the autopkgtest passes in the fresh root"
+
+# The installed program, for the normal user, on an X server of ours reached through its
+# socket.
 start_desktop
 bind /tmp/.X11-unix /tmp/.X11-unix
 run_installed() {
-    chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" \
-        /usr/bin/ziffernreigen
+    as_user /usr/bin/ziffernreigen
 }
 PROGRAM=run_installed
 start_program
-echo "ok: the installed program opened its window"
+echo "ok: the installed program opened its window for $user"
 press_keys alt+c
 wait_for_exit
 expect_eq "$EXIT_STATUS" 0 "Alt+C ends the installed program with status 0"
