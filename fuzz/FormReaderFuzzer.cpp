@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the form description reader's lexer and parser, which need no
 // window system. Every input must end in a tree or the reader's error; anything else, a
-// crash, a hang, a leak or undefined behaviour, is a finding.
+// crash, a hang, a leak or undefined behaviour, is a finding, and so is a refusal whose
+// message does not read "line:column: problem" with its place inside the text.
+#include "RefusalCheck.h"
 #include "reader/FormLexer.h"
 #include "reader/FormParser.h"
 
@@ -17,11 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     catch (const EFormError& error)
     {
-        // The reader's clear refusal is the other expected outcome; its message is printable.
-        if (error.Problem() != Printable(error.Problem()))
-        {
-            __builtin_trap();
-        }
+        // The reader's clear refusal is the other expected outcome.
+        CheckRefusal(error, "", text);
     }
     return 0;
 }

@@ -2,6 +2,10 @@
 # in it, and the means to drive it from outside as a person would.
 
 E2E_WORK=$(mktemp -d)
+# How long a step waits for the event it needs: far more than a loaded two-core machine takes
+# (the program under the sanitizers, twenty desktops at once), far less than the test's own
+# time limit.
+E2E_DEADLINE=${E2E_DEADLINE:-60}
 E2E_FAILURES=0
 E2E_PIDS=()
 
@@ -30,11 +34,11 @@ expect_eq() {
 }
 
 # Like expect_eq, for a value that settles a moment later: the command's output is asked
-# again for up to five seconds until it is the expected one.
+# again until it is the expected one or the deadline has passed.
 expect_eventually() {
     local expected=$1 what=$2
     shift 2
-    local actual deadline=$((SECONDS + 5))
+    local actual deadline=$((SECONDS + E2E_DEADLINE))
     actual=$("$@")
     while [[ "$actual" != "$expected" ]] && ((SECONDS < deadline)); do
         sleep 0.1
@@ -62,6 +66,28 @@ wait_until() {
     done
 }
 
+# What the desktop looks like when a wait has run out: whether the program still runs, what
+# it printed, and which windows the X server has.
+explain_desktop() {
+    echo "-- the program (pid ${PROGRAM_PID:-none}): $(if [[ -n "${PROGRAM_PID:-}" ]] &&
+        kill -0 "$PROGRAM_PID" 2>/dev/null; then echo running; else echo "not running"; fi)"
+    [[ -s "$E2E_WORK/program.log" ]] && sed 's/^/   printed: /' "$E2E_WORK/program.log" | tail -n 20
+    echo "-- the X server's named windows:"
+    xwininfo -root -tree 2>&1 | grep -E '"|error' | sed 's/^ */   /' | head -n 30
+    echo "-- the window manager: $(xprop -root _NET_ACTIVE_WINDOW _NET_CLIENT_LIST 2>&1 | tr '\n' ' ')"
+}
+
+# Waits for the command after "what" to succeed, up to the deadline; when it does not, says
+# what it waited for and what it saw, and fails the test.
+await() {
+    local what=$1
+    shift
+    wait_until "$E2E_DEADLINE" "$@" && return 0
+    fail "waited ${E2E_DEADLINE} s for $what"
+    explain_desktop
+    return 1
+}
+
 # Starts Xvfb on a display number it picks itself, then openbox with the tests' own
 # configuration. Optional: the screen's dots per inch and its size.
 start_desktop() {
@@ -69,42 +95,50 @@ start_desktop() {
     Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp -noreset \
         3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
-    wait_until 10 test -s "$E2E_WORK/display" || { echo "Xvfb did not start"; exit 1; }
+    wait_until "$E2E_DEADLINE" test -s "$E2E_WORK/display" ||
+        { echo "Xvfb did not start:"; cat "$E2E_WORK/xvfb.log"; exit 1; }
     export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
     openbox --config-file "$E2E_DIR/openbox-rc.xml" >"$E2E_WORK/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
-    wait_until 10 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 ||
-        { echo "openbox did not start"; exit 1; }
-    wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        { echo "openbox did not start"; exit 1; }
+    wait_until "$E2E_DEADLINE" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        { echo "openbox did not start:"; cat "$E2E_WORK/openbox.log"; exit 1; }
 }
 
-# Starts the program and waits for its window; sets PROGRAM_PID and WINDOW.
+# The program's visible window named Ziffernreigen, if there is one.
+find_window() {
+    WINDOW=$(xdotool search --onlyvisible --name '^Ziffernreigen$' 2>/dev/null | head -n1)
+    [[ -n "$WINDOW" ]]
+}
+
+# True once the client area shows more than one colour: the program has painted it.
+window_drawn() {
+    local left top width height
+    read -r left top width height < <(client_geometry) || return 1
+    [[ "$(import -window root -crop "${width}x${height}+${left}+${top}" -format '%k' info: 2>/dev/null)" -gt 1 ]]
+}
+
+# Starts the program and waits for its window to be mapped, framed, active and painted;
+# sets PROGRAM_PID and WINDOW. A program that shows no window ends the test.
 start_program() {
     "$PROGRAM" >"$E2E_WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
     E2E_PIDS+=("$PROGRAM_PID")
-    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ziffernreigen$' | head -n1)
-    if [[ -z "$WINDOW" ]]; then
-        echo "the window did not appear"
-        cat "$E2E_WORK/program.log"
-        exit 1
-    fi
+    await "the window to appear" find_window || finish
     # The window manager has framed it once it reports the frame's extents.
-    wait_until 10 sh -c "xprop -id $WINDOW _NET_FRAME_EXTENTS | grep -q =" ||
-        fail "the window manager did not frame the window"
-    wait_until 10 sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $WINDOW ]" ||
-        fail "the window did not become active"
-    sleep 0.3
+    await "the window manager to frame the window" \
+        sh -c "xprop -id $WINDOW _NET_FRAME_EXTENTS | grep -q ="
+    await "the window to become active" \
+        sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $WINDOW ]"
+    await "the program to paint its window" window_drawn
 }
 
 # Waits for the program to end and sets EXIT_STATUS; the program's own shell must wait for
 # it, so this runs outside any command substitution.
 wait_for_exit() {
     EXIT_STATUS="still running"
-    wait_until 10 sh -c "! kill -0 $PROGRAM_PID 2>/dev/null" || return 0
+    await "the program to end" sh -c "! kill -0 $PROGRAM_PID 2>/dev/null" || return 0
     EXIT_STATUS=0
     wait "$PROGRAM_PID" || EXIT_STATUS=$?
 }
@@ -128,10 +162,67 @@ type_text() {
     xdotool type --clearmodifiers --delay 20 "$1"
 }
 
-# A picture of the panel with the memo's inside blacked out, where the text cursor blinks.
+# A picture of the panel with the memo's inside blacked out, where the text cursor blinks;
+# optionally of only its top left width x height.
 panel_picture_without_memo() {
-    client_picture "$1" 0 0 417 217
+    client_picture "$1" 0 0 "${2:-417}" "${3:-217}"
     convert "$1" -fill black -draw "rectangle 18,106 398,206" "$1"
+}
+
+# The number of pixels in which the panel differs from the picture $1 now (of the top left
+# $2 x $3 only, if given).
+panel_difference() {
+    panel_picture_without_memo "$E2E_WORK/now.png" "${2:-417}" "${3:-217}"
+    compare -metric AE "$1" "$E2E_WORK/now.png" null: 2>&1
+}
+
+# Takes the picture that command $1 makes into $2 until two in a row are the same, so that
+# nothing the program is still drawing gets into it.
+settled_picture() {
+    local take=$1 out=$2
+    "$take" "$out"
+    await "the picture to settle" picture_repeats "$take" "$out"
+}
+
+picture_repeats() {
+    local take=$1 out=$2
+    "$take" "$out.next.png"
+    if [[ "$(compare -metric AE "$out" "$out.next.png" null: 2>&1)" == 0 ]]; then
+        return 0
+    fi
+    mv "$out.next.png" "$out"
+    return 1
+}
+
+settled_panel_picture() {
+    settled_picture panel_picture_without_memo "$1"
+}
+
+# Returns once the program has handled every input sent before: it answers a question about
+# the clipboard, which it owns once memo_text has copied, only from its event loop.
+program_round_trip() {
+    timeout "$E2E_DEADLINE" xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1 ||
+        fail "the program did not answer within $E2E_DEADLINE s"
+}
+
+# Echoes what the command after $1 and $2 prints, asked again and again for $1 seconds, as
+# long as it prints $2; the first other answer ends the watch.
+holds_for() {
+    local seconds=$1 expected=$2
+    shift 2
+    local actual deadline=$((SECONDS + seconds))
+    actual=$("$@")
+    while [[ "$actual" == "$expected" ]] && ((SECONDS < deadline)); do
+        actual=$("$@")
+    done
+    echo "$actual"
+}
+
+# True when the client area is $1 x $2.
+client_size_is() {
+    local width height
+    read -r _ _ width height < <(client_geometry)
+    [[ "$width" == "$1" && "$height" == "$2" ]]
 }
 
 # Reads the memo's whole text through the clipboard, as a person would copy it, and puts
@@ -142,7 +233,7 @@ memo_text() {
     printf '%s' "$unread" | xclip -selection clipboard
     click_at "${MEMO[@]}"
     press_keys ctrl+a ctrl+c ctrl+End
-    local text=$unread deadline=$((SECONDS + 30))
+    local text=$unread deadline=$((SECONDS + E2E_DEADLINE))
     while [[ "$text" == "$unread" ]] && ((SECONDS < deadline)); do
         sleep 0.1
         text=$(xclip -o -selection clipboard 2>/dev/null)
@@ -154,7 +245,7 @@ memo_text() {
 screenshot() {
     local name=$1
     mkdir -p "$SCREENSHOTS"
-    import -window root -crop "$(outer_geometry_spec)" +repage "$SCREENSHOTS/$name.png"
+    import -window root -crop "$(outer_crop_geometry)" +repage "$SCREENSHOTS/$name.png"
     echo "screenshot: $SCREENSHOTS/$name.png"
 }
 
@@ -176,7 +267,8 @@ outer_geometry() {
     echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
 
-outer_geometry_spec() {
+# The outer window as ImageMagick's crop geometry: "WIDTHxHEIGHT+X+Y".
+outer_crop_geometry() {
     local x y width height
     read -r x y width height < <(outer_geometry)
     echo "${width}x${height}+${x}+${y}"

@@ -12,17 +12,18 @@ export LC_ALL=C.UTF-8
 source "$E2E_DIR/desktop.sh"
 
 RESULT=381654729
+# The outer window's designed place and size: "x y width height".
+DESIGNED_FRAME="469 262 429 254"
 
 scenario_start() {
     start_desktop
     start_program
     expect_eq "$(xdotool getwindowname "$WINDOW")" "Ziffernreigen" "window title"
     # The window manager frames the window first; the program then fits its outer size.
-    expect_eventually "469 262 429 254" "outer window at its designed place and size" outer_geometry
+    expect_eventually "$DESIGNED_FRAME" "outer window at its designed place and size" outer_geometry
     screenshot start
     # The memo has the focus at start: typed text lands in it.
     type_text "Hallo"
-    sleep 0.2
     expect_eq "$(memo_text)" "Hallo" "typing at start goes into the memo"
 }
 
@@ -50,7 +51,6 @@ scenario_enter() {
     type_text "ab"
     press_keys Return
     type_text "c"
-    sleep 0.2
     expect_eq "$(memo_text)" $'ab\nc' "Enter in the memo breaks the line and computes nothing"
 }
 
@@ -58,17 +58,14 @@ scenario_retry() {
     start_desktop
     start_program
     click_at "${COMPUTE_BUTTON[@]}"
-    click_at "${MEMO[@]}"
-    press_keys ctrl+End
-    sleep 0.3
-    panel_picture_without_memo "$E2E_WORK/before.png"
+    expect_eq "$(memo_text)" "$RESULT" "the press is handled"
+    settled_panel_picture "$E2E_WORK/before.png"
     press_keys alt+w
-    sleep 0.3
-    panel_picture_without_memo "$E2E_WORK/after.png"
-    expect_eq "$(compare -metric AE "$E2E_WORK/before.png" "$E2E_WORK/after.png" null: 2>&1)" \
-        "0" "Alt+W changes nothing visible"
+    # Once the memo's text is read back, the program has handled Alt+W before it.
+    expect_eq "$(memo_text)" "$RESULT" "Alt+W leaves the memo as it was"
+    expect_eventually 0 "Alt+W changes nothing visible" panel_difference "$E2E_WORK/before.png"
     click_at "${RETRY_BUTTON[@]}"
-    sleep 0.3
+    program_round_trip
     expect_eq "$(kill -0 "$PROGRAM_PID" 2>/dev/null && echo running)" "running" \
         "the program runs on after a retry"
     expect_eq "$(memo_text)" "$RESULT" "the memo is as it was"
@@ -114,21 +111,17 @@ scenario_close_by_title_bar() {
 scenario_resize() {
     start_desktop
     start_program
-    panel_picture_without_memo "$E2E_WORK/designed.png"
+    settled_panel_picture "$E2E_WORK/designed.png"
     xdotool windowsize "$WINDOW" 700 500
-    sleep 0.5
-    panel_picture_without_memo "$E2E_WORK/larger.png"
-    expect_eq "$(compare -metric AE "$E2E_WORK/designed.png" "$E2E_WORK/larger.png" null: 2>&1)" \
-        "0" "enlarging moves and stretches nothing"
+    await "the window to be 700x500" client_size_is 700 500
+    expect_eventually 0 "enlarging moves and stretches nothing" \
+        panel_difference "$E2E_WORK/designed.png"
     screenshot enlarged
     xdotool windowsize "$WINDOW" 300 150
-    sleep 0.5
+    await "the window to be 300x150" client_size_is 300 150
     convert "$E2E_WORK/designed.png" -crop 300x150+0+0 +repage "$E2E_WORK/designed-part.png"
-    client_picture "$E2E_WORK/smaller.png" 0 0 300 150
-    convert "$E2E_WORK/smaller.png" -fill black -draw "rectangle 18,106 398,206" \
-        "$E2E_WORK/smaller.png"
-    expect_eq "$(compare -metric AE "$E2E_WORK/designed-part.png" "$E2E_WORK/smaller.png" \
-        null: 2>&1)" "0" "shrinking moves and stretches nothing"
+    expect_eventually 0 "shrinking moves and stretches nothing" \
+        panel_difference "$E2E_WORK/designed-part.png" 300 150
 }
 
 line_count() {
@@ -176,7 +169,8 @@ scaled_window() {
     start_program
     unset QT_SCALE_FACTOR
     local expected
-    expected=$(awk -v f="$factor" 'BEGIN { printf "%d %d %d %d", 469 * f, 262 * f, 429 * f, 254 * f }')
+    expected=$(awk -v f="$factor" -v d="$DESIGNED_FRAME" \
+        'BEGIN { split(d, v); printf "%d %d %d %d", v[1] * f, v[2] * f, v[3] * f, v[4] * f }')
     expect_eventually yes "outer window is the design times $factor ($expected, within 2 pixels)" \
         near_geometry "$expected"
     click_at $(awk -v f="$factor" -v x="${COMPUTE_BUTTON[0]}" -v y="${COMPUTE_BUTTON[1]}" \
@@ -198,7 +192,7 @@ peak_memory() {
 timed_press() {
     local before=$EPOCHREALTIME
     click_at "${COMPUTE_BUTTON[@]}"
-    xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1
+    program_round_trip
     awk -v a="$before" -v b="$EPOCHREALTIME" 'BEGIN { printf "%d", (b - a) * 1000 }'
 }
 
@@ -280,8 +274,6 @@ scenario_soak() {
     wait_until 5 kill -0 "$PROGRAM_PID" || fail "the program ended during the soak"
 }
 
-DESIGNED_FRAME="469 262 429 254"
-
 # Asks the window manager for a change of the window, or for its undoing: maximized,
 # fullscreen, or moved elsewhere (and back to where the client area was).
 window_request() {
@@ -311,6 +303,9 @@ scenario_window_manager() {
     start_desktop
     start_program
     expect_eventually "$DESIGNED_FRAME" "the frame starts as designed" outer_geometry
+    # From here on the program owns the clipboard, so that it can be asked round trips.
+    click_at "${COMPUTE_BUTTON[@]}"
+    expect_eq "$(memo_text)" "$RESULT" "the memo's text is copied"
     local request expected
     for request in maximized fullscreen moved; do
         case "$request" in
@@ -320,9 +315,10 @@ scenario_window_manager() {
         esac
         window_request "$request" add
         expect_eventually "$expected" "$request: the window manager's change is made" window_state
-        # The program does not push the window back: a second later it is still so.
-        sleep 1
-        expect_eq "$(window_state)" "$expected" "$request: the change sticks"
+        # The program does not push the window back: once it has handled the change, the
+        # window stays so for a second (an absence, which only watching can show).
+        program_round_trip
+        expect_eq "$(holds_for 1 "$expected" window_state)" "$expected" "$request: the change sticks"
         [[ "$request" == maximized ]] && screenshot maximized
         window_request "$request" remove
         expect_eventually "$DESIGNED_FRAME" "$request undone: the frame is as before" window_state
@@ -355,14 +351,16 @@ scenario_newest_line_in_view() {
     click_at "${MEMO[@]}"
     press_keys ctrl+End Return
     type_text "Notiz am Ende"
+    # The program owns the clipboard from here on, so that it can be asked round trips.
+    memo_text >/dev/null
     # A press takes the focus to the button, so no caret blinks in the pictures.
     click_at "${COMPUTE_BUTTON[@]}"
-    sleep 0.3
+    program_round_trip
     for ((i = 1; i <= 3; ++i)); do
-        memo_picture "$E2E_WORK/before.png"
+        settled_picture memo_picture "$E2E_WORK/before.png"
         click_at "${COMPUTE_BUTTON[@]}"
-        sleep 0.3
-        memo_picture "$E2E_WORK/after.png"
+        program_round_trip
+        settled_picture memo_picture "$E2E_WORK/after.png"
         local was now
         was=$(typed_line_row "$E2E_WORK/before.png")
         now=$(typed_line_row "$E2E_WORK/after.png")
@@ -387,9 +385,8 @@ scenario_copy_is_plain_text() {
     start_desktop
     start_program
     click_at "${COMPUTE_BUTTON[@]}"
-    click_at "${MEMO[@]}"
-    press_keys ctrl+a ctrl+c
-    sleep 0.3
+    # The copy that memo_text makes: all of the memo's text.
+    expect_eq "$(memo_text)" "$RESULT" "the memo's text is copied"
     local targets
     targets=$(xclip -o -selection clipboard -t TARGETS | sort | tr '\n' ' ')
     # Qt's X11 text targets and the plain text type; no HTML, ODF or Markdown.
@@ -446,7 +443,11 @@ scenario_accessibility() {
     done
     expect_eq "$(grep -c "| focused$" "$E2E_WORK/tree.txt")" 1 "only the memo reports focus"
     # The bus launcher that the session bus started goes with the bus.
-    pkill -f "at-spi-bus-launcher.*$DBUS_SESSION_BUS_ADDRESS" 2>/dev/null || true
+    local launcher
+    launcher=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.Bus 2>/dev/null |
+        awk '/uint32/ {print $2}')
+    [[ -n "$launcher" ]] && E2E_PIDS+=("$launcher")
 }
 
 "scenario_$SCENARIO"
