@@ -220,7 +220,11 @@ scenario_soak() {
     : >"$E2E_WORK/expected.txt"
     local start_memory round idle
     start_memory=$(peak_memory)
-    # The same press on the idle window first: what the tools themselves take.
+    # A first press, read back, so that the program owns the clipboard and answers the round
+    # trips that time a press; then the same press on the idle window: what the tools
+    # themselves take.
+    click_at "${COMPUTE_BUTTON[@]}"
+    expect_result_line "$E2E_WORK/expected.txt"
     memo_text >/dev/null
     idle=$(timed_press)
     expect_result_line "$E2E_WORK/expected.txt"
@@ -257,7 +261,7 @@ scenario_soak() {
     fi
     local results
     results=$(grep -c "^$RESULT\$" "$E2E_WORK/memo.txt")
-    expect_eq "$results" "$((presses + rounds + 1))" "one result line per press"
+    expect_eq "$results" "$((presses + rounds + 2))" "one result line per press"
     local end_memory text_bytes
     end_memory=$(peak_memory)
     text_bytes=$(wc -c <"$E2E_WORK/memo.txt")
