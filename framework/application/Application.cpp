@@ -1,5 +1,6 @@
 #include "application/Application.h"
 
+#include "application/StandardStreams.h"
 #include "application/WindowSystem.h"
 #include "qt/QtBridge.h"
 #include "reader/FormReader.h"
@@ -57,6 +58,7 @@ void TApplication::Initialize()
         return;
     }
     initialized_ = true;
+    KeepStandardStreamsOpen();
     qtApplication_ = StartWindowSystem();
 }
 

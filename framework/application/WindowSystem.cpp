@@ -1,17 +1,20 @@
 #include "application/WindowSystem.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QWidget>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace
 {
@@ -167,6 +170,48 @@ void LoadQtTranslations()
     }
 }
 
+// Another X client may destroy a window of the program outright (XDestroyWindow, as a
+// "close" tool does). Qt keeps the widget as if it were still there, so a program whose main
+// window is gone would run on unseen; such a window is closed as if the user had closed it,
+// once Qt has finished with the event.
+class TDestroyedWindowWatch : public QAbstractNativeEventFilter
+{
+  public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+        {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY)
+        {
+            return false;
+        }
+        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+        for (QWidget* window : QApplication::topLevelWidgets())
+        {
+            // Qt forgets the number of a window it destroys itself, so only a window that
+            // someone else destroyed still carries it.
+            if (window->internalWinId() == destroyed->window)
+            {
+                QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
+void WatchForDestroyedWindows()
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    {
+        // Qt holds the watch for as long as it runs, and lets go of it when it ends.
+        static TDestroyedWindowWatch watch;
+        QCoreApplication::instance()->installNativeEventFilter(&watch);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> StartWindowSystem()
@@ -183,6 +228,7 @@ std::unique_ptr<QApplication> StartWindowSystem()
         ReplayHeldMessages();
     }
     LoadQtTranslations();
+    WatchForDestroyedWindows();
     // Closing a window other than the main form does not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     ApplyProgramIdentity();

@@ -1,6 +1,7 @@
 #include "controls/Form.h"
 
 #include "qt/QtBridge.h"
+#include "qt/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -20,10 +21,10 @@ class TForm::TWindow : public QWidget
     // The form is going; nothing may reach it any more.
     void Detach() { form_ = nullptr; }
 
-    QMargins FrameMargins() const
+    QMargins FramePixels() const
     {
         const QWindow* window = windowHandle();
-        return window != nullptr ? window->frameMargins() : QMargins();
+        return window != nullptr ? WindowFramePixels(*window) : QMargins();
     }
 
   protected:
@@ -118,6 +119,10 @@ QRect FitInside(const QRect& designed, const QRect& area)
 TForm::TForm() : window_(AdoptWidget(std::make_unique<TWindow>(*this)))
 {
     window_.setFocusPolicy(Qt::NoFocus);
+    // A form's texts are its design's, German, and read left to right whatever language the
+    // user's locale has; Qt's own texts, such as a text box's context menu, follow the locale
+    // and its direction.
+    window_.setLayoutDirection(Qt::LeftToRight);
     AnnounceAs(window_, TAccessibleRole::Window);
     SetColor(TColor::clBtnFace);
 }
@@ -214,11 +219,14 @@ void TForm::WindowMoved()
     {
         return;
     }
-    const QMargins frame = window_.FrameMargins();
-    if (!frameFitted_ && !frame.isNull())
+    if (!frameFitted_)
     {
-        WindowFrameKnown(frame.left() + frame.right(), frame.top() + frame.bottom());
-        return;
+        const QMargins frame = window_.FramePixels();
+        if (!frame.isNull())
+        {
+            WindowFrameKnown(frame.left() + frame.right(), frame.top() + frame.bottom());
+            return;
+        }
     }
     if (window_.isVisible())
     {
@@ -245,7 +253,10 @@ void TForm::WindowFrameKnown(int frameWidth, int frameHeight)
 void TForm::ApplyBounds()
 {
     // For a window, Qt's move() places the frame's corner and resize() sizes the client. The
-    // size is taken first: moving may report the window's present bounds back at once.
+    // size is taken first: moving may report the window's present bounds back at once. The
+    // frame is taken off in the screen's pixels, so that on a scaled screen the client area
+    // is the one of an unscaled screen, scaled, and the frame just what the window manager
+    // draws around it.
     const QSize client(std::max(1, Width() - frameWidth_), std::max(1, Height() - frameHeight_));
     window_.move(Left(), Top());
     window_.resize(client);

@@ -101,6 +101,7 @@ class TForm : public TControl
     };
     std::optional<TPlacement> placement_;
     bool frameFitted_ = false;
+    // The window manager's frame, in the screen's pixels.
     int frameWidth_ = 0;
     int frameHeight_ = 0;
 };

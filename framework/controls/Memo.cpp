@@ -2,6 +2,7 @@
 
 #include "qt/QtBridge.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -15,7 +16,7 @@ namespace
 
 // Qt's plain text box, kept to plain text: a copy offers only text, a paste of rich text
 // inserts its text, and Shift+Enter breaks the line as Enter does rather than inserting a
-// soft line separator that the lines would not count.
+// soft line separator that the lines would not count. Shift+F10 opens its context menu.
 class TMemoEditor : public QPlainTextEdit
 {
   public:
@@ -53,6 +54,16 @@ class TMemoEditor : public QPlainTextEdit
 
     void keyPressEvent(QKeyEvent* event) override
     {
+        // Shift+F10 opens the context menu at the caret, as the Menu key does: the way to it
+        // for keyboards that have no Menu key.
+        if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)
+        {
+            const QPoint caret = cursorRect().center();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, caret,
+                                   viewport()->mapToGlobal(caret));
+            contextMenuEvent(&menu);
+            return;
+        }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (enter && event->modifiers().testFlag(Qt::ShiftModifier))
         {

@@ -108,6 +108,39 @@ scenario_close_by_title_bar() {
     expect_eq "$EXIT_STATUS" "0" "the title bar's close button ends with status 0"
 }
 
+# Another X client destroys the main window outright, as a "close" tool does: the program
+# ends as when the window is closed, rather than running on unseen.
+scenario_destroyed_by_another_client() {
+    start_desktop
+    start_program
+    xdotool windowclose "$WINDOW"
+    wait_for_exit
+    expect_eq "$EXIT_STATUS" "0" "the program ends with status 0 when its window is destroyed"
+}
+
+# Started as some launchers and service managers start programs: with standard error, or all
+# three standard streams, closed and no XDG_RUNTIME_DIR, so that Qt has a warning to print at
+# start. With only standard error closed, the display connection would get its number.
+scenario_closed_streams() {
+    start_desktop
+    local binary=$PROGRAM closed
+    for closed in "2" "0 1 2"; do
+        without_streams() {
+            case "$closed" in
+            2) env -u XDG_RUNTIME_DIR "$binary" 2>&- ;;
+            *) env -u XDG_RUNTIME_DIR "$binary" 0<&- 1>&- 2>&- ;;
+            esac
+        }
+        PROGRAM=without_streams
+        start_program
+        click_at "${COMPUTE_BUTTON[@]}"
+        expect_eq "$(memo_text)" "$RESULT" "descriptors $closed closed: a press computes as ever"
+        press_keys alt+c
+        wait_for_exit
+        expect_eq "$EXIT_STATUS" "0" "descriptors $closed closed: Alt+C ends with status 0"
+    done
+}
+
 scenario_resize() {
     start_desktop
     start_program
@@ -151,16 +184,24 @@ scenario_burst() {
     screenshot burst
 }
 
-# Echoes yes when the outer geometry is within 2 pixels of "x y width height".
-near_geometry() {
-    awk -v a="$(outer_geometry)" -v b="$1" 'BEGIN {
-        split(a, p); split(b, q); ok = "yes"
-        for (i = 1; i <= 4; ++i) if (p[i] - q[i] > 2 || q[i] - p[i] > 2) ok = "no"
+# Echoes yes when each number of "$1" is within $3 of the same number of "$2".
+near() {
+    awk -v a="$1" -v b="$2" -v tolerance="$3" 'BEGIN {
+        n = split(a, p); split(b, q); ok = "yes"
+        for (i = 1; i <= n; ++i) if (p[i] - q[i] > tolerance || q[i] - p[i] > tolerance) ok = "no"
         print ok }'
 }
 
-# On a denser screen the window keeps its design in logical pixels: its outer place and size
-# on the screen grow by the scale factor.
+# The outer window's place and the client area's size: "x y width height".
+outer_place_client_size() {
+    local x y width height
+    read -r x y _ < <(outer_geometry)
+    read -r _ _ width height < <(client_geometry)
+    echo "$x $y $width $height"
+}
+
+# On a denser screen the window keeps the look of an unscaled one: its outer place and its
+# client area grow by the scale factor, and the frame is what the window manager draws.
 scaled_window() {
     local factor=$1 name=$2
     # A screen big enough for the window at its scaled place.
@@ -168,14 +209,24 @@ scaled_window() {
     export QT_SCALE_FACTOR=$factor
     start_program
     unset QT_SCALE_FACTOR
-    local expected
-    expected=$(awk -v f="$factor" -v d="$DESIGNED_FRAME" \
-        'BEGIN { split(d, v); printf "%d %d %d %d", v[1] * f, v[2] * f, v[3] * f, v[4] * f }')
-    expect_eventually yes "outer window is the design times $factor ($expected, within 2 pixels)" \
-        near_geometry "$expected"
+    local left right top bottom expected
+    read -r left right top bottom < <(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    expected=$(awk -v f="$factor" -v d="$DESIGNED_FRAME" -v w=$((left + right)) -v h=$((top + bottom)) \
+        'BEGIN { split(d, v); printf "%d %d %d %d", v[1] * f, v[2] * f, (v[3] - w) * f, (v[4] - h) * f }')
+    expect_eventually yes "place and client size are the unscaled ones times $factor ($expected)" \
+        near_place_and_size "$expected"
     click_at $(awk -v f="$factor" -v x="${COMPUTE_BUTTON[0]}" -v y="${COMPUTE_BUTTON[1]}" \
         'BEGIN { printf "%d %d", x * f, y * f }')
     screenshot "$name"
+}
+
+# Echoes yes when the outer place is within 2 pixels and the client size within 1 of $1.
+near_place_and_size() {
+    local x y width height ex ey ewidth eheight
+    read -r x y width height < <(outer_place_client_size)
+    read -r ex ey ewidth eheight <<<"$1"
+    [[ "$(near "$x $y" "$ex $ey" 2)" == yes ]] && near "$width $height" "$ewidth $eheight" 1 ||
+        echo no
 }
 
 scenario_scaled_1x() { scaled_window 1 scaled-1x; }

@@ -297,7 +297,9 @@ TEST_F(FormBehaviour, ShiftEnterBreaksTheLineAsEnterDoes)
     EXPECT_EQ(form->Memo1->Lines().Strings(1), "b");
 }
 
-TEST_F(FormBehaviour, MemoContextMenuSpeaksTheLanguageOfTheLocale)
+// Run once under each locale of the table in CMakeLists.txt: Qt's own texts follow the
+// user's language and its direction, while the form's German texts read left to right.
+TEST_F(FormBehaviour, QtTextsFollowTheLocaleAndTheFormsStayLeftToRight)
 {
     const std::unique_ptr<QMenu> menu(EditorOf(*form->Memo1).createStandardContextMenu());
     QStringList texts;
@@ -305,12 +307,68 @@ TEST_F(FormBehaviour, MemoContextMenuSpeaksTheLanguageOfTheLocale)
     {
         texts.append(action->text().section(QLatin1Char('\t'), 0, 0));
     }
-    const bool german = QLocale().language() == QLocale::German;
-    EXPECT_TRUE(texts.contains(german ? "&Rückgängig" : "&Undo")) << texts.join(", ").toStdString();
-    EXPECT_TRUE(texts.contains(german ? "Alles auswählen" : "Select All"))
-        << texts.join(", ").toStdString();
-    // The framework's own texts stay German whatever the locale.
+    const QString list = texts.join(", ");
+    switch (QLocale().language())
+    {
+    case QLocale::German:
+        EXPECT_TRUE(texts.contains("&Rückgängig")) << list.toStdString();
+        EXPECT_TRUE(texts.contains("Alles auswählen")) << list.toStdString();
+        break;
+    case QLocale::C:
+    case QLocale::English:
+        EXPECT_TRUE(texts.contains("&Undo")) << list.toStdString();
+        EXPECT_TRUE(texts.contains("Select All")) << list.toStdString();
+        break;
+    default:
+        // Qt has a translation for each other language of the table.
+        EXPECT_FALSE(texts.contains("&Undo")) << list.toStdString();
+        break;
+    }
+    // Qt's translation turns Qt's own texts around where the language is written so.
+    const bool rightToLeft = QLocale().textDirection() == Qt::RightToLeft;
+    EXPECT_EQ(QGuiApplication::isRightToLeft(), rightToLeft);
+    EXPECT_EQ(menu->isRightToLeft(), rightToLeft);
+    // The framework's texts stay German, left to right.
     EXPECT_EQ(PushButtonOf(*form->CloseButton).text(), QString::fromUtf8("S&chließen"));
+    EXPECT_TRUE(WidgetOf(*form).isLeftToRight());
+    for (const TControl* control : TabOrderOf(*form))
+    {
+        EXPECT_TRUE(WidgetOf(*control).isLeftToRight()) << control->Name();
+    }
+}
+
+// Shift+F10 opens the memo's context menu, as the Menu key does.
+TEST_F(FormBehaviour, ShiftF10OpensTheMemoContextMenu)
+{
+    QStringList opened;
+    QTimer::singleShot(0,
+                       [&opened]
+                       {
+                           if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                           {
+                               for (const QAction* action : menu->actions())
+                               {
+                                   opened.append(action->text());
+                               }
+                               menu->close();
+                           }
+                       });
+    Type(*form->Memo1, Qt::Key_F10, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(opened.isEmpty());
+    EXPECT_EQ(opened,
+              [this]
+              {
+                  const std::unique_ptr<QMenu> menu(
+                      EditorOf(*form->Memo1).createStandardContextMenu());
+                  QStringList texts;
+                  for (const QAction* action : menu->actions())
+                  {
+                      texts.append(action->text());
+                  }
+                  return texts;
+              }());
+    EXPECT_EQ(form->Memo1->Lines().Text(), "");
 }
 
 TEST_F(FormBehaviour, PressWhileARedoIsPendingWritesOnTheTextAsItStands)

@@ -1,0 +1,23 @@
+#include "application/StandardStreams.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+void KeepStandardStreamsOpen()
+{
+    for (int descriptor = 0; descriptor <= 2; ++descriptor)
+    {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF)
+        {
+            continue;
+        }
+        // The lower ones are open by now, so the lowest free number is this one.
+        const int opened = open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
+        if (opened > descriptor)
+        {
+            dup2(opened, descriptor);
+            close(opened);
+        }
+    }
+}
