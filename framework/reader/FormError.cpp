@@ -10,13 +10,21 @@ namespace
 std::string Format(const std::string& resource, const std::optional<TSourcePosition>& where,
                    const std::string& problem)
 {
+    // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about a chain of + here.
     std::string text = resource;
     if (where.has_value())
     {
-        text += (text.empty() ? "" : ":") + std::to_string(where->Line) + ":" +
-                std::to_string(where->Column);
+        if (!text.empty())
+        {
+            text += ':';
+        }
+        text += std::to_string(where->Line);
+        text += ':';
+        text += std::to_string(where->Column);
     }
-    return text + ": " + problem;
+    text += ": ";
+    text += problem;
+    return text;
 }
 
 std::string Escaped(unsigned codePoint)
