@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "app/Unit1.h"
 #include "application/Application.h"
 
 int main()

@@ -1,6 +1,6 @@
-#include "Unit1.h"
+#include "app/Unit1.h"
 
-#include "Polydivisible.h"
+#include "search/Polydivisible.h"
 
 TForm1* Form1 = nullptr;
 

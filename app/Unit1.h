@@ -5,7 +5,7 @@
 #include "controls/Form.h"
 #include "controls/Memo.h"
 #include "controls/Panel.h"
-#include "reader/Published.h"
+#include "reader/builder/Published.h"
 
 // The main window. Its controls and their layout come from its stored form description;
 // a press of the compute button appends each number the search finds to the memo.

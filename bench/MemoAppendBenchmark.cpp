@@ -1,6 +1,7 @@
 // Times one append to a memo that already holds 10 lines and one that holds 50,000: an
 // append must not copy the whole text, so both cost the same.
 #include "BenchmarkRatio.h"
+#include "ControlWidgets.h"
 #include "controls/Memo.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ void BM_MemoAppend(benchmark::State& state)
 {
     TMemo memo;
     memo.SetBounds(0, 0, 385, 105);
-    auto& editor = dynamic_cast<QPlainTextEdit&>(memo.Widget());
+    auto& editor = EditorOf(memo);
     editor.show();
     for (int i = 0; i < state.range(0); ++i)
     {

@@ -3,7 +3,8 @@
 // paste into Qt's default plain text box of the memo's size and font, with scroll bars as
 // needed, and the same line appended there. Each is timed until the text box has painted.
 // Usage: paste_benchmark [MEGABYTES]
-#include "Unit1.h"
+#include "ControlWidgets.h"
+#include "app/Unit1.h"
 #include "application/Application.h"
 
 #include <QApplication>
@@ -49,10 +50,10 @@ TFigures TimeTheMemo()
     application.CreateForm(Form1);
     Form1->Show();
     QApplication::processEvents();
-    auto& editor = dynamic_cast<QPlainTextEdit&>(Form1->Memo1->Widget());
+    auto& editor = EditorOf(*Form1->Memo1);
     editor.setFocus();
     const double paste = SecondsFor([&editor] { PasteByKeyboard(editor); }, editor);
-    auto& button = dynamic_cast<QPushButton&>(Form1->Button1->Widget());
+    auto& button = PushButtonOf(*Form1->Button1);
     const double press = SecondsFor([&button] { button.click(); }, editor);
     return {paste, press};
 }

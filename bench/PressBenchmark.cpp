@@ -2,7 +2,8 @@
 // painting it causes, on an empty memo against a memo of 10,000 lines and one holding a
 // pasted single line of a megabyte of words.
 #include "BenchmarkRatio.h"
-#include "Unit1.h"
+#include "ControlWidgets.h"
+#include "app/Unit1.h"
 #include "application/Application.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ void BM_Press(benchmark::State& state)
     TApplication application;
     application.CreateForm(Form1);
     Form1->Show();
-    auto& editor = dynamic_cast<QPlainTextEdit&>(Form1->Memo1->Widget());
+    auto& editor = EditorOf(*Form1->Memo1);
     switch (static_cast<TMemoHolds>(state.range(0)))
     {
     case TMemoHolds::Nothing:
@@ -46,7 +47,7 @@ void BM_Press(benchmark::State& state)
         break;
     }
     QApplication::processEvents();
-    auto& button = dynamic_cast<QPushButton&>(Form1->Button1->Widget());
+    auto& button = PushButtonOf(*Form1->Button1);
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();

@@ -4,7 +4,7 @@
 #include "BenchmarkRatio.h"
 #include "InstructionCount.h"
 #include "PlainSearch.h"
-#include "Polydivisible.h"
+#include "search/Polydivisible.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // out, so the ratio covers exactly the work in which they differ.
 #include "BareWindow.h"
 #include "BenchmarkRatio.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
 #include "application/Application.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // crash, a hang, a leak or undefined behaviour, is a finding, and so is a refusal whose
 // message does not read "line:column: problem" with its place inside the text.
 #include "RefusalCheck.h"
-#include "reader/FormLexer.h"
-#include "reader/FormParser.h"
+#include "reader/syntax/FormLexer.h"
+#include "reader/syntax/FormParser.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reader/FormError.h"
+#include "reader/syntax/FormError.h"
 
 #include <string>
 #include <string_view>

@@ -6,8 +6,8 @@
 // undefined behaviour, is a finding.
 #include "RefusalCheck.h"
 #include "TestForm.h"
-#include "Unit1.h"
-#include "reader/FormReader.h"
+#include "app/Unit1.h"
+#include "reader/builder/FormReader.h"
 
 #include <QApplication>
 #include <cstdint>

@@ -2,10 +2,9 @@
 
 #include "application/StandardStreams.h"
 #include "application/WindowSystem.h"
-#include "qt/QtBridge.h"
-#include "reader/FormReader.h"
+#include "qt/EventDispatch.h"
+#include "reader/builder/FormReader.h"
 
-#include <QApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -59,7 +58,7 @@ void TApplication::Initialize()
     }
     initialized_ = true;
     KeepStandardStreamsOpen();
-    qtApplication_ = StartWindowSystem();
+    windowSystem_ = StartWindowSystem();
 }
 
 void TApplication::BeginForm()
@@ -82,7 +81,7 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> form, const TPublishedTable&
         Shutdown();
         std::exit(EXIT_FAILURE);
     }
-    form->SetFormOwner(this, {});
+    OwnForm(*form);
     TForm& adopted = InsertComponent(std::move(form));
     if (mainForm_ == nullptr)
     {
@@ -102,7 +101,7 @@ void TApplication::Run()
         mainForm_->Show();
         if (!terminated_)
         {
-            QApplication::exec();
+            RunEventLoop();
         }
     }
     // The program ends when Run returns. Qt must go while its own globals still exist, so a
@@ -129,7 +128,7 @@ void TApplication::Shutdown()
     // The forms need the window system, so they go before it.
     mainForm_ = nullptr;
     DestroyComponents();
-    qtApplication_.reset();
+    windowSystem_.reset();
     if (initialized_ || stage_ == TStage::Running)
     {
         stage_ = TStage::Ended;

@@ -2,12 +2,12 @@
 
 #include "controls/Component.h"
 #include "controls/Form.h"
-#include "reader/Published.h"
+#include "reader/builder/Published.h"
 
 #include <memory>
 #include <type_traits>
 
-class QApplication;
+class TWindowSystem;
 
 // The running program: it starts the window system, owns the forms and runs the message
 // loop until the main form is closed. Its life has three stages: before Run, during Run,
@@ -68,7 +68,7 @@ class TApplication : public TComponent, private TFormOwner
     // Frees the forms, then the window system.
     void Shutdown();
 
-    std::unique_ptr<QApplication> qtApplication_;
+    std::unique_ptr<TWindowSystem> windowSystem_;
     TForm* mainForm_ = nullptr;
     TStage stage_ = TStage::NotRunning;
     bool initialized_ = false;

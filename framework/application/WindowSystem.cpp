@@ -214,16 +214,28 @@ void WatchForDestroyedWindows()
 
 } // namespace
 
-std::unique_ptr<QApplication> StartWindowSystem()
+// Qt's application object, as the window system the program holds.
+class TQtWindowSystem : public TWindowSystem
 {
-    std::unique_ptr<QApplication> application;
+  public:
+    TQtWindowSystem(int& argumentCount, char** arguments) : application_(argumentCount, arguments)
+    {
+    }
+
+  private:
+    QApplication application_;
+};
+
+std::unique_ptr<TWindowSystem> StartWindowSystem()
+{
+    std::unique_ptr<TWindowSystem> application;
     if (QApplication::instance() == nullptr)
     {
         // Qt keeps these for as long as it runs.
         static int argumentCount = 1;
         static char* arguments[] = {program_invocation_short_name, nullptr};
         normalMessageHandler = qInstallMessageHandler(StartupMessageHandler);
-        application = std::make_unique<QApplication>(argumentCount, arguments);
+        application = std::make_unique<TQtWindowSystem>(argumentCount, arguments);
         qInstallMessageHandler(RunningMessageHandler);
         ReplayHeldMessages();
     }

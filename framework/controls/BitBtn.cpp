@@ -3,6 +3,7 @@
 #include "base/Lookup.h"
 #include "base/ResourceStrings.h"
 #include "controls/Form.h"
+#include "controls/PushButton.h"
 
 #include <QIcon>
 #include <QPushButton>

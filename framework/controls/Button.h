@@ -5,7 +5,8 @@
 
 #include <string>
 
-class QPushButton;
+// The widget that draws a button; complete only inside the framework.
+class TPushButton;
 
 // A push button. The ampersand in its caption marks the letter that Alt presses it with.
 // No button is a default or cancel button: Enter and Space press it only when it has focus.
@@ -30,10 +31,10 @@ class TButton : public TControl
     TNotifyEvent OnClick;
 
   protected:
-    QPushButton& PushButton() const { return button_; }
+    TPushButton& PushButton() const { return button_; }
 
   private:
-    QPushButton& button_;
+    TPushButton& button_;
     std::string caption_;
     TModalResult modalResult_ = TModalResult::mrNone;
 };

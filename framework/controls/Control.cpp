@@ -1,6 +1,7 @@
 #include "controls/Control.h"
 
-#include "qt/QtBridge.h"
+#include "controls/ControlWidget.h"
+#include "qt/Conversions.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -8,20 +9,13 @@
 
 TControl::TControl() = default;
 
-void TControl::SetWidget(std::unique_ptr<QWidget> widget)
-{
-    widget_ = std::move(widget);
-    // Controls stay where the design put them: nothing is laid out or anchored but left/top.
-    widget_->setAutoFillBackground(true);
-}
-
 TControl::~TControl()
 {
     // A parent does not own its children, but Qt would delete their widgets together with
     // ours; so they are let go first and are freed by their owner.
     for (TControl* control : controls_)
     {
-        control->widget_->setParent(nullptr);
+        WidgetOf(*control).setParent(nullptr);
         control->parent_ = nullptr;
     }
     // Our widget leaves its parent widget by itself as it is deleted.
@@ -51,12 +45,12 @@ void TControl::SetParent(TControl* parent)
         parent_->RemoveControl(*this);
     }
     parent_ = parent;
-    widget_->setParent(parent != nullptr ? parent->widget_.get() : nullptr);
+    WidgetOf(*this).setParent(parent != nullptr ? &WidgetOf(*parent) : nullptr);
     if (parent != nullptr)
     {
         parent->controls_.push_back(this);
         ApplyBounds();
-        widget_->show();
+        WidgetOf(*this).show();
     }
 }
 
@@ -81,39 +75,39 @@ void TControl::StoreBounds(int left, int top, int width, int height)
 
 void TControl::ApplyBounds()
 {
-    widget_->setGeometry(left_, top_, width_, height_);
+    WidgetOf(*this).setGeometry(left_, top_, width_, height_);
 }
 
 void TControl::SetFont(const TFont& font)
 {
     font_ = font;
-    widget_->setFont(ToQFont(font));
-    widget_->setForegroundRole(ToColorRole(font.Color));
+    WidgetOf(*this).setFont(ToQFont(font));
+    WidgetOf(*this).setForegroundRole(ToColorRole(font.Color));
 }
 
 void TControl::SetColor(TColor color)
 {
     color_ = color;
-    widget_->setBackgroundRole(ToColorRole(color));
+    WidgetOf(*this).setBackgroundRole(ToColorRole(color));
 }
 
 void TControl::SetAccessibleName(std::string name)
 {
     accessibleName_ = std::move(name);
-    widget_->setAccessibleName(ToQString(accessibleName_));
+    WidgetOf(*this).setAccessibleName(ToQString(accessibleName_));
 }
 
 bool TControl::CanFocus() const
 {
-    return widget_->focusPolicy() != Qt::NoFocus && widget_->isEnabled();
+    return WidgetOf(*this).focusPolicy() != Qt::NoFocus && WidgetOf(*this).isEnabled();
 }
 
 bool TControl::Focused() const
 {
-    return widget_->hasFocus();
+    return WidgetOf(*this).hasFocus();
 }
 
 void TControl::SetFocus()
 {
-    widget_->setFocus(Qt::OtherFocusReason);
+    WidgetOf(*this).setFocus(Qt::OtherFocusReason);
 }

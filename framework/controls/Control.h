@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 
-class QWidget;
+// The widget of the window system that draws a control; complete only inside the framework
+// (controls/ControlWidget.h).
+struct TControlWidget;
 
 // An event handler: the program's method that the framework calls, with the control that
 // caused the event as Sender.
@@ -56,22 +58,8 @@ class TControl : public TComponent
     bool Focused() const;
     void SetFocus();
 
-    // The widget that draws this control; for the framework's own use.
-    QWidget& Widget() const { return *widget_; }
-
   protected:
     TControl();
-
-    // Makes widget the one that draws this control, once, in the constructor of the control's
-    // class, and hands back the typed widget for that class to keep.
-    template <class W> W& AdoptWidget(std::unique_ptr<W> widget)
-    {
-        W* typed = widget.get();
-        SetWidget(std::move(widget));
-        // The widget is not local: this control owns it from here on.
-        // cppcheck-suppress returnReference
-        return *typed;
-    }
 
     // Moves the widget to the control's bounds; a window places its frame instead.
     virtual void ApplyBounds();
@@ -79,10 +67,11 @@ class TControl : public TComponent
     void StoreBounds(int left, int top, int width, int height);
 
   private:
-    void SetWidget(std::unique_ptr<QWidget> widget);
+    friend struct TControlWidget;
+
     void RemoveControl(TControl& control);
 
-    std::unique_ptr<QWidget> widget_;
+    std::unique_ptr<TControlWidget> widget_;
     TControl* parent_ = nullptr;
     std::vector<TControl*> controls_;
     int left_ = 0;

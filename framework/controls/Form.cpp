@@ -1,6 +1,8 @@
 #include "controls/Form.h"
 
-#include "qt/QtBridge.h"
+#include "controls/ControlWidget.h"
+#include "qt/Accessibility.h"
+#include "qt/Conversions.h"
 #include "qt/WindowFrame.h"
 
 #include <QCloseEvent>
@@ -116,7 +118,7 @@ QRect FitInside(const QRect& designed, const QRect& area)
 
 } // namespace
 
-TForm::TForm() : window_(AdoptWidget(std::make_unique<TWindow>(*this)))
+TForm::TForm() : window_(AdoptWidget(*this, std::make_unique<TWindow>(*this)))
 {
     window_.setFocusPolicy(Qt::NoFocus);
     // A form's texts are its design's, German, and read left to right whatever language the
@@ -174,12 +176,22 @@ TControl* TForm::ActiveControl() const
     return focused != order.end() ? *focused : nullptr;
 }
 
-void TForm::Loaded(TBadge<TFormBuilder>)
+void TFormOwner::OwnForm(TForm& form)
+{
+    form.formOwner_ = this;
+}
+
+void TFormLoader::FinishLoading(TForm& form)
+{
+    form.Loaded();
+}
+
+void TForm::Loaded()
 {
     const std::vector<TControl*> order = TabOrderOf(*this);
     for (std::size_t i = 1; i < order.size(); ++i)
     {
-        QWidget::setTabOrder(&order[i - 1]->Widget(), &order[i]->Widget());
+        QWidget::setTabOrder(&WidgetOf(*order[i - 1]), &WidgetOf(*order[i]));
     }
 }
 

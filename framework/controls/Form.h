@@ -8,11 +8,10 @@
 #include <optional>
 #include <string>
 
-class TApplication;
 class TForm;
-class TFormBuilder;
 
-// What the owner of a form hears from it. Only a form can call it.
+// The owner of forms: it hears when one of its forms closes. Only a form can tell it, and
+// only an owner can make itself a form's owner.
 class TFormOwner
 {
   public:
@@ -22,6 +21,20 @@ class TFormOwner
   protected:
     TFormOwner() = default;
     ~TFormOwner() = default;
+
+    // From now on this owner hears of form's closing.
+    void OwnForm(TForm& form);
+};
+
+// What reads a form from its stored description: only it finishes a form once read.
+class TFormLoader
+{
+  protected:
+    TFormLoader() = default;
+    ~TFormLoader() = default;
+
+    // The end of reading form's description: links its controls in tab order.
+    static void FinishLoading(TForm& form);
 };
 
 // A top-level window. Its Left/Top place the outer window on the screen and Width/Height
@@ -64,16 +77,15 @@ class TForm : public TControl
     // The control that has the keyboard focus, or nullptr.
     TControl* ActiveControl() const;
 
-    // The framework's own calls: the owner that hears of the form's closing, and the end of
-    // reading the stored description, which links the controls in tab order.
-    void SetFormOwner(TFormOwner* owner, TBadge<TApplication>) { formOwner_ = owner; }
-    void Loaded(TBadge<TFormBuilder>);
-
   protected:
     void ApplyBounds() override;
 
   private:
     class TWindow;
+    friend class TFormOwner;
+    friend class TFormLoader;
+
+    void Loaded();
 
     // The window's reactions to what the window system tells it.
     void WindowShown();

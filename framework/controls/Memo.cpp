@@ -1,6 +1,8 @@
 #include "controls/Memo.h"
 
-#include "qt/QtBridge.h"
+#include "controls/ControlWidget.h"
+#include "qt/Accessibility.h"
+#include "qt/Conversions.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -9,10 +11,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <stdexcept>
-
-namespace
-{
 
 // Qt's plain text box, kept to plain text: a copy offers only text, a paste of rich text
 // inserts its text, and Shift+Enter breaks the line as Enter does rather than inserting a
@@ -26,6 +26,17 @@ class TMemoEditor : public QPlainTextEdit
         setTabChangesFocus(true);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Qt throws away what it knows of a line's characters once the line is laid out, and
+        // works it out anew for the caret at every paint: for a pasted line of megabytes, many
+        // times a second. The line that holds the caret keeps it.
+        connect(this, &QPlainTextEdit::cursorPositionChanged, this,
+                [this]
+                {
+                    if (QTextLayout* layout = textCursor().block().layout())
+                    {
+                        layout->setCacheEnabled(true);
+                    }
+                });
         setFocusPolicy(Qt::StrongFocus);
         AnnounceAs(*viewport(), TAccessibleRole::Part);
     }
@@ -76,6 +87,9 @@ class TMemoEditor : public QPlainTextEdit
         QPlainTextEdit::keyPressEvent(event);
     }
 };
+
+namespace
+{
 
 bool HasLineBreak(const QString& text)
 {
@@ -170,7 +184,7 @@ class TMemoLines : public TStrings
 } // namespace
 
 TMemo::TMemo()
-    : editor_(AdoptWidget(std::make_unique<TMemoEditor>())),
+    : editor_(AdoptWidget(*this, std::make_unique<TMemoEditor>())),
       lines_(std::make_unique<TMemoLines>(editor_))
 {
     SetColor(TColor::clWindow);

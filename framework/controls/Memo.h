@@ -3,7 +3,8 @@
 #include "controls/Control.h"
 #include "controls/Strings.h"
 
-class QPlainTextEdit;
+// The widget that edits a memo's text; complete only inside the framework.
+class TMemoEditor;
 
 // A multi-line text box the user can type into. Long lines wrap, Enter inserts a line
 // break, Tab moves the focus on, and there are no scroll bars: the newest line added through
@@ -22,6 +23,6 @@ class TMemo : public TControl
     TStrings& Lines() const { return *lines_; }
 
   private:
-    QPlainTextEdit& editor_;
+    TMemoEditor& editor_;
     std::unique_ptr<TStrings> lines_;
 };

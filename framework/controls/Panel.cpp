@@ -1,12 +1,13 @@
 #include "controls/Panel.h"
 
-#include "qt/QtBridge.h"
+#include "controls/ControlWidget.h"
+#include "qt/Accessibility.h"
 
 #include <QFrame>
 
 TPanel::TPanel()
 {
-    QFrame& frame = AdoptWidget(std::make_unique<QFrame>());
+    QFrame& frame = AdoptWidget(*this, std::make_unique<QFrame>());
     frame.setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame.setLineWidth(1);
     frame.setFocusPolicy(Qt::NoFocus);

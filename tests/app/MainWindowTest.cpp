@@ -1,5 +1,5 @@
 #include "TestWindowSystem.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
 #include "application/Application.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The window on every screen and for every user: scaled screens, a dark desktop palette and
 // assistive technology.
 #include "TestWindowSystem.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
 #include "application/Application.h"
 
 #include <QAccessible>

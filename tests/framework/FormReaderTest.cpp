@@ -1,4 +1,4 @@
-#include "reader/FormReader.h"
+#include "reader/builder/FormReader.h"
 
 #include "ControlWidgets.h"
 #include "application/Application.h"

@@ -5,7 +5,7 @@
 #include "controls/Form.h"
 #include "controls/Memo.h"
 #include "controls/Panel.h"
-#include "reader/Published.h"
+#include "reader/builder/Published.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // The lexer and the parser of form descriptions, on their own: the tree they build and the
 // place and reason of every refusal.
-#include "reader/FormLexer.h"
-#include "reader/FormParser.h"
+#include "reader/syntax/FormLexer.h"
+#include "reader/syntax/FormParser.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Polydivisible.h"
+#include "search/Polydivisible.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -3,19 +3,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-QWidget& WidgetOf(const TControl& control)
-{
-    return control.Widget();
-}
-
 QPushButton& PushButtonOf(const TButton& button)
 {
-    return dynamic_cast<QPushButton&>(button.Widget());
+    return dynamic_cast<QPushButton&>(WidgetOf(button));
 }
 
 QPlainTextEdit& EditorOf(const TMemo& memo)
 {
-    return dynamic_cast<QPlainTextEdit&>(memo.Widget());
+    return dynamic_cast<QPlainTextEdit&>(WidgetOf(memo));
 }
 
 void Press(const TButton& button)

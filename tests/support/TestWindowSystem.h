@@ -21,8 +21,8 @@ template <class T> void CreateShownForm(TApplication& application, T*& form)
     application.CreateForm(form);
     ASSERT_NE(form, nullptr);
     form->Show();
-    QApplication::setActiveWindow(&form->Widget());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form->Widget()));
+    QApplication::setActiveWindow(&WidgetOf(*form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&WidgetOf(*form)));
 }
 
 // The texts of the modal dialogs that come up while action runs; each is closed as soon as

@@ -3,7 +3,7 @@
 #include "base/Graphics.h"
 #include "base/Lookup.h"
 #include "controls/Control.h"
-#include "reader/FormTree.h"
+#include "reader/syntax/FormTree.h"
 
 #include <span>
 #include <string>

@@ -1,4 +1,4 @@
-#include "reader/Utf8.h"
+#include "reader/syntax/Utf8.h"
 
 TUtf8Character DecodeUtf8(std::string_view text, std::size_t at)
 {

@@ -1,4 +1,4 @@
-#include "reader/ComponentClasses.h"
+#include "reader/builder/ComponentClasses.h"
 
 #include "base/Lookup.h"
 #include "controls/BitBtn.h"

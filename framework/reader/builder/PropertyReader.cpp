@@ -1,7 +1,7 @@
-#include "reader/PropertyReader.h"
+#include "reader/builder/PropertyReader.h"
 
-#include "reader/Published.h"
-#include "reader/Utf8.h"
+#include "reader/builder/Published.h"
+#include "reader/syntax/Utf8.h"
 
 #include <algorithm>
 

@@ -1,18 +1,21 @@
-#include "reader/FormReader.h"
+#include "reader/builder/FormReader.h"
 
 #include "controls/Form.h"
-#include "qt/QtBridge.h"
-#include "reader/ComponentClasses.h"
-#include "reader/FormLexer.h"
-#include "reader/FormParser.h"
+#include "qt/Conversions.h"
+#include "reader/builder/ComponentClasses.h"
+#include "reader/syntax/FormLexer.h"
+#include "reader/syntax/FormParser.h"
 
 #include <QFile>
 #include <set>
 
+namespace
+{
+
 // Makes the components of a parsed description inside a form, in the order they are
-// written, and checks that description and form class fit each other. Only it may tell a
-// form that its description has been read.
-class TFormBuilder
+// written, and checks that description and form class fit each other. As the form's loader it
+// tells the form that its description has been read.
+class TFormBuilder : private TFormLoader
 {
   public:
     TFormBuilder(TForm& form, const TPublishedTable& published)
@@ -40,7 +43,7 @@ class TFormBuilder
             BuildControl(child, form_);
         }
         CheckFieldsFilled(root);
-        form_.Loaded({});
+        FinishLoading(form_);
     }
 
   private:
@@ -127,6 +130,8 @@ class TFormBuilder
     std::set<std::string> filled_;
 };
 
+} // namespace
+
 std::string FormResourceName(std::string_view className)
 {
     std::string name(className);
@@ -157,7 +162,8 @@ void ReadFormText(TForm& form, const TPublishedTable& published, const std::stri
 void ReadForm(TForm& form, const TPublishedTable& published)
 {
     const std::string resource = FormResourceName(published.ClassName);
-    QFile file(QStringLiteral(":/forms/") + ToQString(resource));
+    // The build stores each description under its class's name.
+    QFile file(QStringLiteral(":/forms/") + ToQString(published.ClassName));
     if (!file.open(QIODevice::ReadOnly))
     {
         throw EFormError(resource, std::nullopt,

@@ -1,7 +1,7 @@
-#include "reader/FormLexer.h"
+#include "reader/syntax/FormLexer.h"
 
 #include "base/Lookup.h"
-#include "reader/Utf8.h"
+#include "reader/syntax/Utf8.h"
 
 namespace
 {

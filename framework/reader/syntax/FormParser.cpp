@@ -1,4 +1,4 @@
-#include "reader/FormParser.h"
+#include "reader/syntax/FormParser.h"
 
 #include <charconv>
 #include <stdexcept>

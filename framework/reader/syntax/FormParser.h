@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reader/FormLexer.h"
-#include "reader/FormTree.h"
+#include "reader/syntax/FormLexer.h"
+#include "reader/syntax/FormTree.h"
 
 #include <string>
 #include <vector>

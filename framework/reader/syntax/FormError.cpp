@@ -1,6 +1,6 @@
-#include "reader/FormError.h"
+#include "reader/syntax/FormError.h"
 
-#include "reader/Utf8.h"
+#include "reader/syntax/Utf8.h"
 
 #include <cstdio>
 

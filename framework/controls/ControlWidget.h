@@ -1,0 +1,41 @@
+#pragma once
+
+// The widget of the window system behind each control: for the framework's own sources, and
+// for tests that look at what Qt shows. It is the one way to a control's widget; the
+// program's code, which sees no Qt header, cannot include it.
+
+#include "controls/Control.h"
+
+#include <QWidget>
+#include <memory>
+
+struct TControlWidget
+{
+    std::unique_ptr<QWidget> Widget;
+
+    // Makes widget the one that draws control, once, in the constructor of the control's
+    // class, and hands back the typed widget for that class to keep.
+    template <class W> static W& Adopt(TControl& control, std::unique_ptr<W> widget)
+    {
+        W* typed = widget.get();
+        // Controls stay where the design put them: nothing is laid out or anchored but
+        // left/top.
+        typed->setAutoFillBackground(true);
+        control.widget_ = std::make_unique<TControlWidget>(TControlWidget{std::move(widget)});
+        // The widget is not local: the control owns it from here on.
+        // cppcheck-suppress returnReference
+        return *typed;
+    }
+
+    static QWidget& Of(const TControl& control) { return *control.widget_->Widget; }
+};
+
+inline QWidget& WidgetOf(const TControl& control)
+{
+    return TControlWidget::Of(control);
+}
+
+template <class W> W& AdoptWidget(TControl& control, std::unique_ptr<W> widget)
+{
+    return TControlWidget::Adopt(control, std::move(widget));
+}

@@ -1,0 +1,112 @@
+#include "qt/Conversions.h"
+
+#include "base/Lookup.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace
+{
+
+struct TFontFace
+{
+    std::string_view DesignName;
+    const char* FreeName;
+};
+
+// The faces the design names, mapped to the closest free face, without touching the
+// system's font configuration.
+constexpr TFontFace FontFaces[] = {
+    {"MS Sans Serif", "Liberation Sans"},
+};
+
+} // namespace
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToStdString(const QString& text)
+{
+    return text.toStdString();
+}
+
+QPalette::ColorRole ToColorRole(TColor color)
+{
+    switch (color)
+    {
+    case TColor::clBtnFace:
+        return QPalette::Button;
+    case TColor::clBtnText:
+        return QPalette::ButtonText;
+    case TColor::clWindow:
+        return QPalette::Base;
+    case TColor::clWindowText:
+        return QPalette::WindowText;
+    case TColor::clDefault:
+        break;
+    }
+    return QPalette::NoRole;
+}
+
+namespace
+{
+
+// The size Qt draws a font at, from a height that counts like the design's: negative, the
+// characters' height in pixels; positive, that of the whole text cell, leading included;
+// zero, the framework's default.
+int PixelSize(QFont font, int height)
+{
+    if (height == 0)
+    {
+        height = TFont().Height;
+    }
+    if (height < 0)
+    {
+        return -height;
+    }
+    constexpr int Probe = 100;
+    font.setPixelSize(Probe);
+    const double cell = QFontMetricsF(font).height();
+    return std::max(1, static_cast<int>(std::lround(height * Probe / cell)));
+}
+
+} // namespace
+
+QFont ToQFont(const TFont& font)
+{
+    const TFontFace* face = FindEntry(FontFaces, font.Name, &TFontFace::DesignName);
+    QFont result(face != nullptr ? QString::fromLatin1(face->FreeName) : ToQString(font.Name));
+    result.setPixelSize(PixelSize(result, font.Height));
+    result.setBold(font.Style.contains(TFontStyle::fsBold));
+    result.setItalic(font.Style.contains(TFontStyle::fsItalic));
+    result.setUnderline(font.Style.contains(TFontStyle::fsUnderline));
+    result.setStrikeOut(font.Style.contains(TFontStyle::fsStrikeOut));
+    return result;
+}
+
+QImage ToQImage(const TIcon& icon)
+{
+    QImage image(TIcon::Size, TIcon::Size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < static_cast<int>(icon.Rows.size()) && y < TIcon::Size; ++y)
+    {
+        const std::string& row = icon.Rows[static_cast<std::size_t>(y)];
+        for (int x = 0; x < static_cast<int>(row.size()) && x < TIcon::Size; ++x)
+        {
+            const char pixel = row[static_cast<std::size_t>(x)];
+            const int index = pixel >= '0' && pixel <= '9'   ? pixel - '0'
+                              : pixel >= 'A' && pixel <= 'F' ? pixel - 'A' + 10
+                                                             : -1;
+            if (index >= 0)
+            {
+                image.setPixel(x, y, 0xFF000000u | TIcon::Palette[index]);
+            }
+        }
+    }
+    return image;
+}
+
