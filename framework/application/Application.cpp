@@ -61,13 +61,13 @@ void TApplication::Initialize()
     windowSystem_ = StartWindowSystem();
 }
 
-void TApplication::BeginForm()
+void TApplication::PrepareForForms()
 {
     RefuseAfterEnd("CreateForm");
     Initialize();
 }
 
-void TApplication::AdoptForm(std::unique_ptr<TForm> form, const TPublishedTable& published)
+void TApplication::ReadAndAdoptForm(std::unique_ptr<TForm> form, const TPublishedTable& published)
 {
     try
     {

@@ -36,10 +36,10 @@ class TApplication : public TComponent, private TFormOwner
     template <class T> void CreateForm(T*& reference)
     {
         static_assert(std::is_base_of_v<TForm, T>, "CreateForm makes forms");
-        BeginForm();
+        PrepareForForms();
         auto form = std::make_unique<T>();
         T& created = *form;
-        AdoptForm(std::move(form), T::Published());
+        ReadAndAdoptForm(std::move(form), T::Published());
         reference = &created;
     }
 
@@ -63,8 +63,12 @@ class TApplication : public TComponent, private TFormOwner
     void FormClosed(TForm& form, TBadge<TForm>) override;
 
     void RefuseAfterEnd(const char* call) const;
-    void BeginForm();
-    void AdoptForm(std::unique_ptr<TForm> form, const TPublishedTable& published);
+    // Refuses a form once the application has ended, and starts the window system.
+    void PrepareForForms();
+    // Builds form from its stored description and owns it from then on; the first form is
+    // the main form. A description that does not fit frees the form and ends the program
+    // with status 1 and the reason on stderr.
+    void ReadAndAdoptForm(std::unique_ptr<TForm> form, const TPublishedTable& published);
     // Frees the forms, then the window system.
     void Shutdown();
 

@@ -6,8 +6,6 @@
 #include "qt/Conversions.h"
 #include "qt/EventDispatch.h"
 
-
-
 TButton::TButton() : button_(AdoptWidget(*this, std::make_unique<TPushButton>()))
 {
     QObject::connect(&button_, &QPushButton::clicked, &button_,

@@ -1,5 +1,7 @@
 #include "controls/Component.h"
 
+#include "base/Lookup.h"
+
 #include <stdexcept>
 
 TComponent::~TComponent()
@@ -18,14 +20,10 @@ TComponent& TComponent::Components(int index) const
 
 TComponent* TComponent::FindComponent(std::string_view name) const
 {
-    for (const auto& component : components_)
-    {
-        if (component->Name() == name)
-        {
-            return component.get();
-        }
-    }
-    return nullptr;
+    const auto* found = FindEntry(components_, name,
+                                  [](const std::unique_ptr<TComponent>& component)
+                                  { return std::string_view(component->Name()); });
+    return found != nullptr ? found->get() : nullptr;
 }
 
 void TComponent::DestroyComponents()

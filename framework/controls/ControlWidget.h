@@ -18,8 +18,7 @@ struct TControlWidget
     template <class W> static W& Adopt(TControl& control, std::unique_ptr<W> widget)
     {
         W* typed = widget.get();
-        // Controls stay where the design put them: nothing is laid out or anchored but
-        // left/top.
+        // Each control paints its whole area in its own colour, as the design's controls do.
         typed->setAutoFillBackground(true);
         control.widget_ = std::make_unique<TControlWidget>(TControlWidget{std::move(widget)});
         // The widget is not local: the control owns it from here on.

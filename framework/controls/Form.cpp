@@ -47,7 +47,7 @@ class TForm::TWindow : public QWidget
             break;
         case QEvent::Move:
         case QEvent::Resize:
-            form_->WindowMoved();
+            form_->WindowGeometryChanged();
             break;
         default:
             break;
@@ -208,7 +208,7 @@ void TForm::WindowShown()
 {
     // Not every platform activates a window it shows, so showing counts as well.
     WindowActivated();
-    WindowMoved();
+    WindowGeometryChanged();
 }
 
 void TForm::WindowActivated()
@@ -224,27 +224,33 @@ void TForm::WindowClosed()
     }
 }
 
-void TForm::WindowMoved()
+void TForm::WindowGeometryChanged()
 {
     // Until the window first appears, its bounds are the designed ones.
     if (!placement_.has_value())
     {
         return;
     }
-    if (!frameFitted_)
+    if (!frameFitted_ && FitClientToFrame())
     {
-        const QMargins frame = window_.FramePixels();
-        if (!frame.isNull())
-        {
-            WindowFrameKnown(frame.left() + frame.right(), frame.top() + frame.bottom());
-            return;
-        }
+        return;
     }
     if (window_.isVisible())
     {
         const QRect outer = window_.frameGeometry();
         StoreBounds(outer.x(), outer.y(), outer.width(), outer.height());
     }
+}
+
+bool TForm::FitClientToFrame()
+{
+    const QMargins frame = window_.FramePixels();
+    if (frame.isNull())
+    {
+        return false;
+    }
+    WindowFrameKnown(frame.left() + frame.right(), frame.top() + frame.bottom());
+    return true;
 }
 
 void TForm::WindowFrameKnown(int frameWidth, int frameHeight)

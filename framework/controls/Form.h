@@ -91,7 +91,12 @@ class TForm : public TControl
     void WindowShown();
     void WindowActivated();
     void WindowClosed();
-    void WindowMoved();
+    // The window was moved or resized: by the window manager's first framing, after which
+    // the client area is fitted to the frame, or later by the window manager or the user,
+    // whose bounds are recorded.
+    void WindowGeometryChanged();
+    // Fits the client area to the window manager's frame once it is known; false until then.
+    bool FitClientToFrame();
     void WindowFrameKnown(int frameWidth, int frameHeight);
 
     void PlaceOnScreen();

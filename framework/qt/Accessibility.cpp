@@ -56,4 +56,3 @@ void AnnounceAs(QWidget& widget, TAccessibleRole role)
     (void)installed;
     widget.setProperty(AccessibleRoleProperty, static_cast<int>(role));
 }
-

@@ -109,4 +109,3 @@ QImage ToQImage(const TIcon& icon)
     }
     return image;
 }
-

@@ -51,20 +51,24 @@ TEST(FormSyntax, BuildsTheTreeWithEveryPlace)
 
     const TPropertyNode& style = root.Properties[0];
     EXPECT_EQ(style.Name, "Font.Style");
-    EXPECT_EQ(style.Value.Kind, TValueKind::Set);
-    ASSERT_EQ(style.Value.Items.size(), 2u);
-    EXPECT_EQ(style.Value.Items[1].Text, "fsItalic");
-    EXPECT_EQ(style.Value.Items[1].Where, (TSourcePosition{3, 25}));
+    const auto* set = std::get_if<TSetValue>(&style.Value.Value);
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->Names.size(), 2u);
+    EXPECT_EQ(set->Names[1].Text, "fsItalic");
+    EXPECT_EQ(set->Names[1].Where, (TSourcePosition{3, 25}));
 
     // A lone CR ended line 3; columns count characters, not bytes.
     const TValueNode& icon = root.Properties[1].Value;
-    EXPECT_EQ(icon.Kind, TValueKind::Lines);
-    ASSERT_EQ(icon.Items.size(), 2u);
-    EXPECT_EQ(icon.Items[1].Text, "ä.");
-    EXPECT_EQ(icon.Items[1].Where, (TSourcePosition{4, 16}));
+    const auto* lines = std::get_if<TLinesValue>(&icon.Value);
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->Lines.size(), 2u);
+    EXPECT_EQ(lines->Lines[1].Text, "ä.");
+    EXPECT_EQ(lines->Lines[1].Where, (TSourcePosition{4, 16}));
 
     ASSERT_EQ(root.Children.size(), 1u);
-    EXPECT_EQ(root.Children[0].Properties[0].Value.Integer, -3);
+    const auto* number = std::get_if<TIntegerValue>(&root.Children[0].Properties[0].Value.Value);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->Number, -3);
     EXPECT_EQ(root.Children[0].Where, (TSourcePosition{5, 3}));
 }
 

@@ -51,75 +51,77 @@ void ChangeFont(TComponent& component, const std::function<void(TFont&)>& change
     control.SetFont(font);
 }
 
-using TValue = const TValueNode&;
-using TReader = const TPropertyReader&;
-
 constexpr TPropertyInfo ControlProperties[] = {
-    {"Left", [](TComponent& c, TValue v, TReader r)
-     { As<TControl>(c).SetLeft(r.Integer(v, MinimumCoordinate, MaximumCoordinate)); }},
-    {"Top", [](TComponent& c, TValue v, TReader r)
-     { As<TControl>(c).SetTop(r.Integer(v, MinimumCoordinate, MaximumCoordinate)); }},
-    {"Width", [](TComponent& c, TValue v, TReader r)
-     { As<TControl>(c).SetWidth(r.Integer(v, 0, MaximumCoordinate)); }},
-    {"Height", [](TComponent& c, TValue v, TReader r)
-     { As<TControl>(c).SetHeight(r.Integer(v, 0, MaximumCoordinate)); }},
-    {"TabOrder", [](TComponent& c, TValue v, TReader r)
-     { As<TControl>(c).SetTabOrder(r.Integer(v, 0, MaximumCoordinate)); }},
-    {"Color", [](TComponent& c, TValue v, TReader r)
-     { As<TControl>(c).SetColor(r.Identifier<TColor>(v, Colors, "a colour")); }},
-    {"AccessibleName",
-     [](TComponent& c, TValue v, TReader r) { As<TControl>(c).SetAccessibleName(r.String(v)); }},
+    {"Left", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
+     { As<TControl>(c).SetLeft(reader.Integer(value, MinimumCoordinate, MaximumCoordinate)); }},
+    {"Top", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
+     { As<TControl>(c).SetTop(reader.Integer(value, MinimumCoordinate, MaximumCoordinate)); }},
+    {"Width", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
+     { As<TControl>(c).SetWidth(reader.Integer(value, 0, MaximumCoordinate)); }},
+    {"Height", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
+     { As<TControl>(c).SetHeight(reader.Integer(value, 0, MaximumCoordinate)); }},
+    {"TabOrder", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
+     { As<TControl>(c).SetTabOrder(reader.Integer(value, 0, MaximumCoordinate)); }},
+    {"Color", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
+     { As<TControl>(c).SetColor(reader.Identifier<TColor>(value, Colors, "a colour")); }},
+    {"AccessibleName", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
+     { As<TControl>(c).SetAccessibleName(reader.String(value)); }},
     {"Font.Charset",
-     [](TComponent& c, TValue v, TReader r)
+     [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
      {
-         const TFontCharset charset = r.Identifier<TFontCharset>(v, Charsets, "a font charset");
+         const TFontCharset charset =
+             reader.Identifier<TFontCharset>(value, Charsets, "a font charset");
          ChangeFont(c, [charset](TFont& font) { font.Charset = charset; });
      }},
     {"Font.Color",
-     [](TComponent& c, TValue v, TReader r)
+     [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
      {
-         const TColor color = r.Identifier<TColor>(v, Colors, "a colour");
+         const TColor color = reader.Identifier<TColor>(value, Colors, "a colour");
          ChangeFont(c, [color](TFont& font) { font.Color = color; });
      }},
     {"Font.Height",
-     [](TComponent& c, TValue v, TReader r)
+     [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
      {
-         const int height = r.Integer(v, -1000, 1000);
+         const int height = reader.Integer(value, -1000, 1000);
          ChangeFont(c, [height](TFont& font) { font.Height = height; });
      }},
     {"Font.Name",
-     [](TComponent& c, TValue v, TReader r)
+     [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
      {
-         const std::string name = r.String(v);
+         const std::string name = reader.String(value);
          ChangeFont(c, [&name](TFont& font) { font.Name = name; });
      }},
     {"Font.Style",
-     [](TComponent& c, TValue v, TReader r)
+     [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
      {
-         const TFontStyles styles = r.FontStyles(v);
+         const TFontStyles styles = reader.FontStyles(value);
          ChangeFont(c, [&styles](TFont& font) { font.Style = styles; });
      }},
 };
 
 constexpr TPropertyInfo FormProperties[] = {
-    {"Caption", [](TComponent& c, TValue v, TReader r) { As<TForm>(c).SetCaption(r.String(v)); }},
-    {"Icon", [](TComponent& c, TValue v, TReader r) { As<TForm>(c).SetIcon(r.Icon(v)); }},
-    {"OldCreateOrder",
-     [](TComponent& c, TValue v, TReader r) { As<TForm>(c).SetOldCreateOrder(r.Boolean(v)); }},
-    {"PixelsPerInch", [](TComponent& c, TValue v, TReader r)
-     { As<TForm>(c).SetPixelsPerInch(r.Integer(v, 1, 10000)); }},
-    {"TextHeight",
-     [](TComponent& c, TValue v, TReader r) { As<TForm>(c).SetTextHeight(r.Integer(v, 1, 1000)); }},
+    {"Caption", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
+     { As<TForm>(c).SetCaption(reader.String(value)); }},
+    {"Icon", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
+     { As<TForm>(c).SetIcon(reader.Icon(value)); }},
+    {"OldCreateOrder", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
+     { As<TForm>(c).SetOldCreateOrder(reader.Boolean(value)); }},
+    {"PixelsPerInch", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
+     { As<TForm>(c).SetPixelsPerInch(reader.Integer(value, 1, 10000)); }},
+    {"TextHeight", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
+     { As<TForm>(c).SetTextHeight(reader.Integer(value, 1, 1000)); }},
 };
 
 constexpr TPropertyInfo ButtonProperties[] = {
-    {"Caption", [](TComponent& c, TValue v, TReader r) { As<TButton>(c).SetCaption(r.String(v)); }},
-    {"OnClick", [](TComponent& c, TValue v, TReader r) { As<TButton>(c).OnClick = r.Method(v); }},
+    {"Caption", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
+     { As<TButton>(c).SetCaption(reader.String(value)); }},
+    {"OnClick", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
+     { As<TButton>(c).OnClick = reader.Method(value); }},
 };
 
 constexpr TPropertyInfo BitBtnProperties[] = {
-    {"Kind", [](TComponent& c, TValue v, TReader r)
-     { As<TBitBtn>(c).SetKind(r.Identifier<TBitBtnKind>(v, Kinds, "a button kind")); }},
+    {"Kind", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
+     { As<TBitBtn>(c).SetKind(reader.Identifier<TBitBtnKind>(value, Kinds, "a button kind")); }},
 };
 
 const TComponentClassInfo ComponentClasses[] = {

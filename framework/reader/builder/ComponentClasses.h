@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/Control.h"
-#include "reader/syntax/FormTree.h"
 #include "reader/builder/PropertyReader.h"
+#include "reader/syntax/FormTree.h"
 
 #include <memory>
 #include <span>

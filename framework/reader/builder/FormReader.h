@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reader/syntax/FormError.h"
 #include "reader/builder/Published.h"
+#include "reader/syntax/FormError.h"
 
 #include <string>
 #include <string_view>

@@ -4,27 +4,11 @@
 #include "reader/syntax/Utf8.h"
 
 #include <algorithm>
+#include <iterator>
+#include <variant>
 
 namespace
 {
-
-std::string DescribeValueKind(TValueKind kind)
-{
-    switch (kind)
-    {
-    case TValueKind::Integer:
-        return "a number";
-    case TValueKind::String:
-        return "a string";
-    case TValueKind::Identifier:
-        return "a name";
-    case TValueKind::Set:
-        return "a set";
-    case TValueKind::Lines:
-        return "a list of strings";
-    }
-    return "a value";
-}
 
 constexpr TIdentifier<bool> Booleans[] = {{"False", false}, {"True", true}};
 
@@ -43,30 +27,29 @@ bool IsIconPixel(char pixel)
 
 } // namespace
 
-void TPropertyReader::ExpectKind(const TValueNode& value, TValueKind kind) const
+std::string TPropertyReader::DescribeKind(std::size_t index)
 {
-    if (value.Kind != kind)
-    {
-        FailAt(value.Where,
-               "expected " + DescribeValueKind(kind) + ", found " + DescribeValueKind(value.Kind));
-    }
+    // In the order of the kinds in TValueNode::Value.
+    constexpr const char* Kinds[] = {"a number", "a string", "a name", "a set",
+                                     "a list of strings"};
+    static_assert(std::size(Kinds) == std::variant_size_v<decltype(TValueNode::Value)>);
+    return Kinds[index];
 }
 
 int TPropertyReader::Integer(const TValueNode& value, int minimum, int maximum) const
 {
-    ExpectKind(value, TValueKind::Integer);
-    if (value.Integer < minimum || value.Integer > maximum)
+    const long long number = Expect<TIntegerValue>(value).Number;
+    if (number < minimum || number > maximum)
     {
-        FailAt(value.Where, "the number " + std::to_string(value.Integer) + " is not between " +
+        FailAt(value.Where, "the number " + std::to_string(number) + " is not between " +
                                 std::to_string(minimum) + " and " + std::to_string(maximum));
     }
-    return static_cast<int>(value.Integer);
+    return static_cast<int>(number);
 }
 
 std::string TPropertyReader::String(const TValueNode& value) const
 {
-    ExpectKind(value, TValueKind::String);
-    return value.Text;
+    return Expect<TStringValue>(value).Text;
 }
 
 bool TPropertyReader::Boolean(const TValueNode& value) const
@@ -76,9 +59,8 @@ bool TPropertyReader::Boolean(const TValueNode& value) const
 
 TFontStyles TPropertyReader::FontStyles(const TValueNode& value) const
 {
-    ExpectKind(value, TValueKind::Set);
     TFontStyles styles;
-    for (const TValueItem& item : value.Items)
+    for (const TValueItem& item : Expect<TSetValue>(value).Names)
     {
         if (!styles.insert(Lookup<TFontStyle>(item, FontStyleNames, "a font style")).second)
         {
@@ -90,13 +72,13 @@ TFontStyles TPropertyReader::FontStyles(const TValueNode& value) const
 
 TIcon TPropertyReader::Icon(const TValueNode& value) const
 {
-    ExpectKind(value, TValueKind::Lines);
-    if (value.Items.size() != TIcon::Size)
+    const std::vector<TValueItem>& rows = Expect<TLinesValue>(value).Lines;
+    if (rows.size() != TIcon::Size)
     {
-        FailAt(value.Where, "an icon has 32 rows, found " + std::to_string(value.Items.size()));
+        FailAt(value.Where, "an icon has 32 rows, found " + std::to_string(rows.size()));
     }
     TIcon icon;
-    for (const TValueItem& row : value.Items)
+    for (const TValueItem& row : rows)
     {
         // A bad pixel is pointed at where it stands: one column per character after the
         // row's opening quote.
@@ -123,11 +105,11 @@ TIcon TPropertyReader::Icon(const TValueNode& value) const
 
 TNotifyEvent TPropertyReader::Method(const TValueNode& value) const
 {
-    ExpectKind(value, TValueKind::Identifier);
-    const TPublishedTable::Method* method = published_.FindMethod(value.Text);
+    const std::string& name = Expect<TIdentifierValue>(value).Name;
+    const TPublishedTable::Method* method = published_.FindMethod(name);
     if (method == nullptr)
     {
-        FailAt(value.Where, published_.ClassName + " has no published method '" + value.Text + "'");
+        FailAt(value.Where, published_.ClassName + " has no published method '" + name + "'");
     }
     return method->Bind(form_);
 }

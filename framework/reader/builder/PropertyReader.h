@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 struct TPublishedTable;
 class TForm;
@@ -42,12 +43,26 @@ class TPropertyReader
     T Identifier(const TValueNode& value, std::span<const TIdentifier<T>> table,
                  std::string_view what) const
     {
-        ExpectKind(value, TValueKind::Identifier);
-        return Lookup(TValueItem{value.Text, value.Where}, table, what);
+        return Lookup(TValueItem{Expect<TIdentifierValue>(value).Name, value.Where}, table, what);
     }
 
   private:
-    void ExpectKind(const TValueNode& value, TValueKind kind) const;
+    // The value's data as the kind the property takes; any other kind is refused.
+    template <class Kind> static const Kind& Expect(const TValueNode& value)
+    {
+        const Kind* data = std::get_if<Kind>(&value.Value);
+        if (data == nullptr)
+        {
+            using TKinds = decltype(TValueNode::Value);
+            FailAt(value.Where, "expected " +
+                                    DescribeKind(TKinds(std::in_place_type<Kind>).index()) +
+                                    ", found " + DescribeKind(value.Value.index()));
+        }
+        return *data;
+    }
+    // "a number", "a string", ...: the kind of value at index of TValueNode::Value, as
+    // messages name it.
+    static std::string DescribeKind(std::size_t index);
 
     // The value that one identifier, standing alone or in a set, stands for.
     template <class T>

@@ -118,27 +118,22 @@ class TParser
         switch (Current().Kind)
         {
         case TTokenKind::Integer:
-            value.Kind = TValueKind::Integer;
-            value.Integer = Integer(Current());
+            value.Value = TIntegerValue{Integer(Current())};
             ++at_;
             break;
         case TTokenKind::String:
-            value.Kind = TValueKind::String;
-            value.Text = Current().Text;
+            value.Value = TStringValue{Current().Text};
             ++at_;
             break;
         case TTokenKind::Identifier:
-            value.Kind = TValueKind::Identifier;
-            value.Text = Current().Text;
+            value.Value = TIdentifierValue{Current().Text};
             ++at_;
             break;
         case TTokenKind::OpenBracket:
-            value.Kind = TValueKind::Set;
-            SetItems(value);
+            value.Value = SetItems();
             break;
         case TTokenKind::OpenParen:
-            value.Kind = TValueKind::Lines;
-            LineItems(value);
+            value.Value = LineItems();
             break;
         default:
             Fail("expected a value, found " + Found());
@@ -159,34 +154,35 @@ class TParser
         return value;
     }
 
-    static void AddItem(TValueNode& value, const TToken& token)
-    {
-        value.Items.push_back({token.Text, token.Where});
-    }
+    static TValueItem Item(const TToken& token) { return {token.Text, token.Where}; }
 
-    void SetItems(TValueNode& value)
+    TSetValue SetItems()
     {
+        TSetValue set;
         Expect(TTokenKind::OpenBracket, "opening a set");
         if (!At(TTokenKind::CloseBracket))
         {
-            AddItem(value, Expect(TTokenKind::Identifier, "in a set"));
+            set.Names.push_back(Item(Expect(TTokenKind::Identifier, "in a set")));
             while (At(TTokenKind::Comma))
             {
                 ++at_;
-                AddItem(value, Expect(TTokenKind::Identifier, "after ','"));
+                set.Names.push_back(Item(Expect(TTokenKind::Identifier, "after ','")));
             }
         }
         Expect(TTokenKind::CloseBracket, "closing the set");
+        return set;
     }
 
-    void LineItems(TValueNode& value)
+    TLinesValue LineItems()
     {
+        TLinesValue lines;
         Expect(TTokenKind::OpenParen, "opening a list");
         while (At(TTokenKind::String))
         {
-            AddItem(value, Expect(TTokenKind::String, "in a list"));
+            lines.Lines.push_back(Item(Expect(TTokenKind::String, "in a list")));
         }
         Expect(TTokenKind::CloseParen, "closing the list");
+        return lines;
     }
 
     const std::vector<TToken>& tokens_;

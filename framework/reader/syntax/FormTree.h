@@ -3,18 +3,8 @@
 #include "reader/syntax/FormError.h"
 
 #include <string>
+#include <variant>
 #include <vector>
-
-enum class TValueKind
-{
-    Integer,
-    String,
-    Identifier,
-    // [fsBold, fsItalic]: identifiers in brackets.
-    Set,
-    // ("row" "row" ...): strings in parentheses, such as the rows of a picture.
-    Lines,
-};
 
 // One identifier of a set or one string of a list of lines, with its place. The place of a
 // string is that of its opening quote.
@@ -24,15 +14,38 @@ struct TValueItem
     TSourcePosition Where;
 };
 
+// The kinds of value a property may have, each holding only its own data.
+struct TIntegerValue
+{
+    long long Number = 0;
+};
+
+struct TStringValue
+{
+    std::string Text;
+};
+
+struct TIdentifierValue
+{
+    std::string Name;
+};
+
+// [fsBold, fsItalic]: identifiers in brackets.
+struct TSetValue
+{
+    std::vector<TValueItem> Names;
+};
+
+// ("row" "row" ...): strings in parentheses, such as the rows of a picture.
+struct TLinesValue
+{
+    std::vector<TValueItem> Lines;
+};
+
 struct TValueNode
 {
-    TValueKind Kind = TValueKind::Integer;
     TSourcePosition Where;
-    long long Integer = 0;
-    // The string's text or the identifier.
-    std::string Text;
-    // The identifiers of a set or the strings of a list of lines.
-    std::vector<TValueItem> Items;
+    std::variant<TIntegerValue, TStringValue, TIdentifierValue, TSetValue, TLinesValue> Value;
 };
 
 struct TPropertyNode
