@@ -2,10 +2,20 @@
 #include "BareWindow.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Qt's own texts in the user's language, as the program loads them.
+    QTranslator translator;
+    if (translator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    {
+        QApplication::installTranslator(&translator);
+    }
     const auto window = MakeBareWindow();
     window->show();
     return QApplication::exec();

@@ -33,7 +33,7 @@ const TBitBtnKindInfo& InfoOf(TBitBtnKind kind)
 
 } // namespace
 
-TBitBtn::TBitBtn()
+TBitBtn::TBitBtn(TControl* parent) : TButton(parent)
 {
     PushButton().setIconSize(QSize(16, 16));
 }

@@ -15,7 +15,7 @@ class TBitBtn : public TButton
   public:
     static constexpr std::string_view StaticClassName = "TBitBtn";
 
-    TBitBtn();
+    explicit TBitBtn(TControl* parent = nullptr);
 
     std::string_view ClassName() const override { return StaticClassName; }
 

@@ -6,11 +6,13 @@
 #include "qt/Conversions.h"
 #include "qt/EventDispatch.h"
 
-TButton::TButton() : button_(AdoptWidget(*this, std::make_unique<TPushButton>()))
+TButton::TButton(TControl* parent)
+    : button_(AdoptWidget(*this, std::make_unique<TPushButton>(WidgetOrNone(parent))))
 {
     QObject::connect(&button_, &QPushButton::clicked, &button_,
                      [this] { DispatchEvent(button_, [this] { Click(); }); });
     SetColor(TColor::clBtnFace);
+    PlaceOn(parent);
 }
 
 void TButton::SetCaption(std::string caption)

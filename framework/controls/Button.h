@@ -15,7 +15,7 @@ class TButton : public TControl
   public:
     static constexpr std::string_view StaticClassName = "TButton";
 
-    TButton();
+    explicit TButton(TControl* parent = nullptr);
 
     std::string_view ClassName() const override { return StaticClassName; }
 

@@ -45,7 +45,11 @@ void TControl::SetParent(TControl* parent)
         parent_->RemoveControl(*this);
     }
     parent_ = parent;
-    WidgetOf(*this).setParent(parent != nullptr ? &WidgetOf(*parent) : nullptr);
+    // A widget made on its parent's widget is there already.
+    if (WidgetOf(*this).parentWidget() != WidgetOrNone(parent))
+    {
+        WidgetOf(*this).setParent(WidgetOrNone(parent));
+    }
     if (parent != nullptr)
     {
         parent->controls_.push_back(this);

@@ -60,6 +60,15 @@ class TControl : public TComponent
 
   protected:
     TControl();
+    // The end of a control's construction with its parent: a control that is made on its
+    // parent is drawn with the parent's font from the start, so nothing is laid out twice.
+    void PlaceOn(TControl* parent)
+    {
+        if (parent != nullptr)
+        {
+            SetParent(parent);
+        }
+    }
 
     // Moves the widget to the control's bounds; a window places its frame instead.
     virtual void ApplyBounds();

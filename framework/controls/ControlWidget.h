@@ -34,6 +34,12 @@ inline QWidget& WidgetOf(const TControl& control)
     return TControlWidget::Of(control);
 }
 
+// The widget of parent, for a control's widget to be made in; nullptr for none.
+inline QWidget* WidgetOrNone(TControl* parent)
+{
+    return parent != nullptr ? &WidgetOf(*parent) : nullptr;
+}
+
 template <class W> W& AdoptWidget(TControl& control, std::unique_ptr<W> widget)
 {
     return TControlWidget::Adopt(control, std::move(widget));

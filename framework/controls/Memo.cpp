@@ -20,7 +20,7 @@
 class TMemoEditor : public QPlainTextEdit
 {
   public:
-    TMemoEditor()
+    explicit TMemoEditor(QWidget* parent) : QPlainTextEdit(parent)
     {
         setLineWrapMode(QPlainTextEdit::WidgetWidth);
         setTabChangesFocus(true);
@@ -183,11 +183,12 @@ class TMemoLines : public TStrings
 
 } // namespace
 
-TMemo::TMemo()
-    : editor_(AdoptWidget(*this, std::make_unique<TMemoEditor>())),
+TMemo::TMemo(TControl* parent)
+    : editor_(AdoptWidget(*this, std::make_unique<TMemoEditor>(WidgetOrNone(parent)))),
       lines_(std::make_unique<TMemoLines>(editor_))
 {
     SetColor(TColor::clWindow);
+    PlaceOn(parent);
 }
 
 TMemo::~TMemo() = default;

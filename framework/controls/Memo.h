@@ -14,7 +14,7 @@ class TMemo : public TControl
   public:
     static constexpr std::string_view StaticClassName = "TMemo";
 
-    TMemo();
+    explicit TMemo(TControl* parent = nullptr);
     ~TMemo() override;
 
     std::string_view ClassName() const override { return StaticClassName; }

@@ -5,12 +5,13 @@
 
 #include <QFrame>
 
-TPanel::TPanel()
+TPanel::TPanel(TControl* parent)
 {
-    QFrame& frame = AdoptWidget(*this, std::make_unique<QFrame>());
+    QFrame& frame = AdoptWidget(*this, std::make_unique<QFrame>(WidgetOrNone(parent)));
     frame.setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame.setLineWidth(1);
     frame.setFocusPolicy(Qt::NoFocus);
     AnnounceAs(frame, TAccessibleRole::Panel);
     SetColor(TColor::clBtnFace);
+    PlaceOn(parent);
 }

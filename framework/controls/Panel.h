@@ -8,7 +8,7 @@ class TPanel : public TControl
   public:
     static constexpr std::string_view StaticClassName = "TPanel";
 
-    TPanel();
+    explicit TPanel(TControl* parent = nullptr);
 
     std::string_view ClassName() const override { return StaticClassName; }
 };

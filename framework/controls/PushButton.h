@@ -12,7 +12,7 @@
 class TPushButton : public QPushButton
 {
   public:
-    TPushButton()
+    explicit TPushButton(QWidget* parent) : QPushButton(parent)
     {
         setAutoDefault(false);
         setDefault(false);

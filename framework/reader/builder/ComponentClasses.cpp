@@ -19,9 +19,10 @@ template <class T> T& As(TComponent& component)
     return dynamic_cast<T&>(component);
 }
 
-template <class T> std::unique_ptr<TControl> Make()
+// A control of class T, made on its parent.
+template <class T> std::unique_ptr<TControl> Make(TControl& parent)
 {
-    return std::make_unique<T>();
+    return std::make_unique<T>(&parent);
 }
 
 constexpr int MinimumCoordinate = -32768;

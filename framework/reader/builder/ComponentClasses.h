@@ -21,8 +21,9 @@ struct TComponentClassInfo
 {
     std::string_view Name;
     std::string_view ParentName;
-    // nullptr for a class that a description cannot create, such as a form.
-    std::unique_ptr<TControl> (*Create)();
+    // Makes one on its parent; nullptr for a class that a description cannot create, such as
+    // a form.
+    std::unique_ptr<TControl> (*Create)(TControl& parent);
     bool AcceptsControls;
     std::span<const TPropertyInfo> Properties;
 };

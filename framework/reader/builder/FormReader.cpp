@@ -62,9 +62,8 @@ class TFormBuilder : private TFormLoader
         {
             FailAt(node.Where, "a component named '" + node.Name + "' already exists");
         }
-        TControl& control = form_.InsertComponent(info->Create());
+        TControl& control = form_.InsertComponent(info->Create(parent));
         control.SetName(node.Name);
-        control.SetParent(&parent);
         SetProperties(control, *info, node.ClassName, node.Properties);
         FillField(node, control);
         for (const TComponentNode& child : node.Children)

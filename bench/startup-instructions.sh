@@ -1,0 +1,57 @@
+#!/bin/bash
+# Instructions from start to the first paint of the window, counted by callgrind, and peak
+# memory once the window is painted: the program against the same window built directly with
+# Qt (bench/bare_window), under C.UTF-8 and de_DE.UTF-8, on a private X server with a window
+# manager and one D-Bus session bus for both, so that no bus is started and counted. Prints
+# the counts and their ratios.
+# Usage: bench/startup-instructions.sh BUILD_DIR
+set -uo pipefail
+build_dir=$(cd "$1" && pwd)
+E2E_DIR=$(cd "$(dirname "$0")/../tests/e2e" && pwd)
+source "$E2E_DIR/desktop.sh"
+start_desktop
+dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+    3>"$E2E_WORK/bus" 4>"$E2E_WORK/bus-pid"
+E2E_PIDS+=("$(cat "$E2E_WORK/bus-pid")")
+export DBUS_SESSION_BUS_ADDRESS
+DBUS_SESSION_BUS_ADDRESS=$(cat "$E2E_WORK/bus")
+
+# Instructions until the first paint has been flushed to the screen: callgrind writes its
+# first profile then, and the program is ended.
+instructions() {
+    local program=$1 out=$E2E_WORK/callgrind.$RANDOM
+    valgrind --tool=callgrind --callgrind-out-file="$out.%p" --dump-after='*paintAndFlush*' \
+        "$program" >/dev/null 2>"$E2E_WORK/valgrind.log" &
+    local pid=$!
+    await "the first paint of $(basename "$program") under callgrind" \
+        sh -c "ls $out.$pid.1 >/dev/null 2>&1" >&2
+    # The profile is complete once its totals are written.
+    await "callgrind's first profile" sh -c "grep -q '^totals:' $out.$pid.1" >&2
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    awk '/^totals:/ {print $2}' "$out.$pid.1"
+}
+
+# Peak memory in KiB once the window is shown and painted.
+peak_memory() {
+    PROGRAM=$1
+    start_program >&2
+    awk '/VmHWM/ {print $2}' "/proc/$PROGRAM_PID/status"
+    kill "$PROGRAM_PID"
+    wait "$PROGRAM_PID" 2>/dev/null
+}
+
+for locale in C.UTF-8 de_DE.UTF-8; do
+    export LC_ALL=$locale LANG=$locale LANGUAGE=${locale%%_*}
+    program=$(instructions "$build_dir/app/ziffernreigen")
+    bare=$(instructions "$build_dir/bench/bare_window")
+    program_memory=$(peak_memory "$build_dir/app/ziffernreigen")
+    bare_memory=$(peak_memory "$build_dir/bench/bare_window")
+    LC_ALL=C.UTF-8 awk -v l="$locale" -v p="$program" -v b="$bare" -v pm="$program_memory" \
+        -v bm="$bare_memory" 'BEGIN {
+        printf "%s: instructions to first paint %.1f M against %.1f M, peak memory %d KiB against %d KiB\n",
+            l, p / 1e6, b / 1e6, pm, bm
+        printf "ratio (%s): instructions %.3f, peak memory %.3f (ziffernreigen / bare Qt window)\n",
+            l, p / b, pm / bm }'
+done
+finish
