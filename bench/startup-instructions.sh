@@ -10,11 +10,7 @@ build_dir=$(cd "$1" && pwd)
 E2E_DIR=$(cd "$(dirname "$0")/../tests/e2e" && pwd)
 source "$E2E_DIR/desktop.sh"
 start_desktop
-dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
-    3>"$E2E_WORK/bus" 4>"$E2E_WORK/bus-pid"
-E2E_PIDS+=("$(cat "$E2E_WORK/bus-pid")")
-export DBUS_SESSION_BUS_ADDRESS
-DBUS_SESSION_BUS_ADDRESS=$(cat "$E2E_WORK/bus")
+start_session_bus
 
 # Instructions until the first paint has been flushed to the screen: callgrind writes its
 # first profile then, and the program is ended.

@@ -119,6 +119,16 @@ window_drawn() {
     [[ "$(import -window root -crop "${width}x${height}+${left}+${top}" -format '%k' info: 2>/dev/null)" -gt 1 ]]
 }
 
+# Starts a D-Bus session bus of the test's own, ended with the test, and points the programs
+# started after it there.
+start_session_bus() {
+    dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+        3>"$E2E_WORK/bus" 4>"$E2E_WORK/bus-pid"
+    E2E_PIDS+=("$(cat "$E2E_WORK/bus-pid")")
+    export DBUS_SESSION_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$E2E_WORK/bus")
+}
+
 # Starts the program and waits for its window to be mapped, framed, active and painted;
 # sets PROGRAM_PID and WINDOW. A program that shows no window ends the test.
 start_program() {

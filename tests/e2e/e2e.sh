@@ -481,11 +481,7 @@ scenario_display_ended() {
 
 scenario_accessibility() {
     start_desktop
-    dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
-        3>"$E2E_WORK/bus" 4>"$E2E_WORK/bus-pid"
-    E2E_PIDS+=("$(cat "$E2E_WORK/bus-pid")")
-    export DBUS_SESSION_BUS_ADDRESS
-    DBUS_SESSION_BUS_ADDRESS=$(cat "$E2E_WORK/bus")
+    start_session_bus
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     start_program
     /usr/bin/python3 "$E2E_DIR/accessibility.py" ziffernreigen >"$E2E_WORK/tree.txt" 2>&1
