@@ -168,6 +168,11 @@ void LoadQtTranslations()
     {
         QCoreApplication::installTranslator(translator);
     }
+    // The windows' texts are the design's, German, and read left to right whatever the
+    // user's language. Qt's translation for a language written right to left, such as
+    // Hebrew or Arabic, would turn the whole program around, captions and all; set here,
+    // the direction stays when Qt reads the translation.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 // Another X client may destroy a window of the program outright (XDestroyWindow, as a

@@ -121,10 +121,6 @@ QRect FitInside(const QRect& designed, const QRect& area)
 TForm::TForm() : window_(AdoptWidget(*this, std::make_unique<TWindow>(*this)))
 {
     window_.setFocusPolicy(Qt::NoFocus);
-    // A form's texts are its design's, German, and read left to right whatever language the
-    // user's locale has; Qt's own texts, such as a text box's context menu, follow the locale
-    // and its direction.
-    window_.setLayoutDirection(Qt::LeftToRight);
     AnnounceAs(window_, TAccessibleRole::Window);
     SetColor(TColor::clBtnFace);
 }

@@ -298,7 +298,8 @@ TEST_F(FormBehaviour, ShiftEnterBreaksTheLineAsEnterDoes)
 }
 
 // Run once under each locale of the table in CMakeLists.txt: Qt's own texts follow the
-// user's language and its direction, while the form's German texts read left to right.
+// user's language, while the form's German texts read left to right, also where the
+// language is written right to left.
 TEST_F(FormBehaviour, QtTextsFollowTheLocaleAndTheFormsStayLeftToRight)
 {
     const std::unique_ptr<QMenu> menu(EditorOf(*form->Memo1).createStandardContextMenu());
@@ -324,10 +325,9 @@ TEST_F(FormBehaviour, QtTextsFollowTheLocaleAndTheFormsStayLeftToRight)
         EXPECT_FALSE(texts.contains("&Undo")) << list.toStdString();
         break;
     }
-    // Qt's translation turns Qt's own texts around where the language is written so.
-    const bool rightToLeft = QLocale().textDirection() == Qt::RightToLeft;
-    EXPECT_EQ(QGuiApplication::isRightToLeft(), rightToLeft);
-    EXPECT_EQ(menu->isRightToLeft(), rightToLeft);
+    // Qt's translation for such a language would turn the whole program around: everything
+    // is painted left to right.
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     // The framework's texts stay German, left to right.
     EXPECT_EQ(PushButtonOf(*form->CloseButton).text(), QString::fromUtf8("S&chließen"));
     EXPECT_TRUE(WidgetOf(*form).isLeftToRight());
