@@ -33,18 +33,30 @@ expect_eq() {
     fi
 }
 
+# Asks the command after $1, $2 and $3 again and again, for up to $1 seconds, as long as its
+# answer is ($2 "is") or is not ($2 "is-not") $3, and echoes the last answer.
+watch_answer() {
+    local seconds=$1 while_it=$2 expected=$3
+    shift 3
+    local actual deadline=$((SECONDS + seconds))
+    actual=$("$@")
+    while [[ "$(is_or_not "$actual" "$expected")" == "$while_it" ]] && ((SECONDS < deadline)); do
+        sleep 0.1
+        actual=$("$@")
+    done
+    echo "$actual"
+}
+
+is_or_not() {
+    [[ "$1" == "$2" ]] && echo is || echo is-not
+}
+
 # Like expect_eq, for a value that settles a moment later: the command's output is asked
 # again until it is the expected one or the deadline has passed.
 expect_eventually() {
     local expected=$1 what=$2
     shift 2
-    local actual deadline=$((SECONDS + E2E_DEADLINE))
-    actual=$("$@")
-    while [[ "$actual" != "$expected" ]] && ((SECONDS < deadline)); do
-        sleep 0.1
-        actual=$("$@")
-    done
-    expect_eq "$actual" "$expected" "$what"
+    expect_eq "$(watch_answer "$E2E_DEADLINE" is-not "$expected" "$@")" "$expected" "$what"
 }
 
 finish() {
@@ -218,14 +230,7 @@ program_round_trip() {
 # Echoes what the command after $1 and $2 prints, asked again and again for $1 seconds, as
 # long as it prints $2; the first other answer ends the watch.
 holds_for() {
-    local seconds=$1 expected=$2
-    shift 2
-    local actual deadline=$((SECONDS + seconds))
-    actual=$("$@")
-    while [[ "$actual" == "$expected" ]] && ((SECONDS < deadline)); do
-        actual=$("$@")
-    done
-    echo "$actual"
+    watch_answer "$1" is "$2" "${@:3}"
 }
 
 # True when the client area is $1 x $2.
