@@ -1,6 +1,7 @@
 #include "qt/WindowFrame.h"
 
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QWindow>
 #include <cstdlib>
 #include <memory>
@@ -9,6 +10,45 @@
 
 namespace
 {
+
+// The libxcb calls that reading a window property needs, taken from the libxcb that every Qt
+// process on X11 has loaded already. The program does not link libxcb itself: as a library of
+// its own it would stand ahead of Qt's in the dynamic linker's search order, and every symbol
+// lookup of every library at start-up would test it first (half a million instructions, most
+// of the start-up cost above a bare Qt window's).
+struct TXcbCalls
+{
+    decltype(&xcb_intern_atom) InternAtom;
+    decltype(&xcb_intern_atom_reply) InternAtomReply;
+    decltype(&xcb_get_property) GetProperty;
+    decltype(&xcb_get_property_reply) GetPropertyReply;
+
+    bool Complete() const
+    {
+        return InternAtom != nullptr && InternAtomReply != nullptr && GetProperty != nullptr &&
+               GetPropertyReply != nullptr;
+    }
+};
+
+template <typename TCall> TCall Resolve(QLibrary& library, const char* name)
+{
+    return reinterpret_cast<TCall>(library.resolve(name));
+}
+
+const TXcbCalls& XcbCalls()
+{
+    static const TXcbCalls calls = []
+    {
+        QLibrary xcb(QStringLiteral("xcb"), 1);
+        return TXcbCalls{
+            Resolve<decltype(&xcb_intern_atom)>(xcb, "xcb_intern_atom"),
+            Resolve<decltype(&xcb_intern_atom_reply)>(xcb, "xcb_intern_atom_reply"),
+            Resolve<decltype(&xcb_get_property)>(xcb, "xcb_get_property"),
+            Resolve<decltype(&xcb_get_property_reply)>(xcb, "xcb_get_property_reply"),
+        };
+    }();
+    return calls;
+}
 
 // The frame extents that an X11 window manager has set on window: left, right, top,
 // bottom. Nothing when the platform is not X11 or the property is not set (yet).
@@ -19,29 +59,34 @@ std::optional<QMargins> AnnouncedFrame(const QWindow& window)
     {
         return std::nullopt;
     }
+    const TXcbCalls& xcb = XcbCalls();
+    if (!xcb.Complete())
+    {
+        return std::nullopt;
+    }
     xcb_connection_t* connection = x11->connection();
     constexpr char name[] = "_NET_FRAME_EXTENTS";
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name),
-                              nullptr),
+        xcb.InternAtomReply(connection, xcb.InternAtom(connection, 1, sizeof name - 1, name),
+                            nullptr),
         &std::free);
     if (atom == nullptr || atom->atom == XCB_ATOM_NONE)
     {
         return std::nullopt;
     }
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0,
-                                                static_cast<xcb_window_t>(window.winId()),
-                                                atom->atom, XCB_ATOM_CARDINAL, 0, 4),
-                               nullptr),
+        xcb.GetPropertyReply(connection,
+                             xcb.GetProperty(connection, 0,
+                                             static_cast<xcb_window_t>(window.winId()), atom->atom,
+                                             XCB_ATOM_CARDINAL, 0, 4),
+                             nullptr),
         &std::free);
-    if (property == nullptr || property->format != 32 ||
-        xcb_get_property_value_length(property.get()) != 4 * 4)
+    // The property's value follows the reply; value_len counts its 32-bit items.
+    if (property == nullptr || property->format != 32 || property->value_len != 4)
     {
         return std::nullopt;
     }
-    const auto* extents = static_cast<const std::uint32_t*>(xcb_get_property_value(property.get()));
+    const auto* extents = reinterpret_cast<const std::uint32_t*>(property.get() + 1);
     return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
                     static_cast<int>(extents[1]), static_cast<int>(extents[3]));
 }
