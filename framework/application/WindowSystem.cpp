@@ -23,7 +23,7 @@ namespace
 // name carries its format, so that Qt need not probe every image plugin to read it.
 constexpr const char* DesktopIdResource = ":/application/desktop-id";
 constexpr const char* VersionResource = ":/application/version";
-constexpr const char* IconResource = ":/application/icon.xpm";
+constexpr const char* IconResource = ":/application/icon.png";
 
 struct THeldMessage
 {
