@@ -92,9 +92,12 @@ QImage ToQImage(const TIcon& icon)
 {
     QImage image(TIcon::Size, TIcon::Size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
+    // Each row is written through its scan line: QImage::setPixel checks and detaches the image
+    // at every pixel.
     for (int y = 0; y < static_cast<int>(icon.Rows.size()) && y < TIcon::Size; ++y)
     {
         const std::string& row = icon.Rows[static_cast<std::size_t>(y)];
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < static_cast<int>(row.size()) && x < TIcon::Size; ++x)
         {
             const char pixel = row[static_cast<std::size_t>(x)];
@@ -103,7 +106,7 @@ QImage ToQImage(const TIcon& icon)
                                                              : -1;
             if (index >= 0)
             {
-                image.setPixel(x, y, 0xFF000000u | TIcon::Palette[index]);
+                line[x] = 0xFF000000u | TIcon::Palette[index];
             }
         }
     }
