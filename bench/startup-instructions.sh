@@ -38,7 +38,9 @@ peak_memory() {
 }
 
 for locale in C.UTF-8 de_DE.UTF-8; do
-    export LC_ALL=$locale LANG=$locale LANGUAGE=${locale%%_*}
+    # Qt takes the language from these variables whether or not the C library has the locale
+    # installed; the shell's warning about a missing one says nothing about the comparison.
+    export LC_ALL=$locale LANG=$locale LANGUAGE=${locale%%_*} 2>/dev/null
     program=$(instructions "$build_dir/app/ziffernreigen")
     bare=$(instructions "$build_dir/bench/bare_window")
     program_memory=$(peak_memory "$build_dir/app/ziffernreigen")
