@@ -77,9 +77,7 @@ class TLexer
     // Moves past one character, which may take several bytes, and returns its length.
     std::size_t Advance()
     {
-        // ASCII, nearly all of a description, needs no decoding.
-        const bool ascii = static_cast<unsigned char>(text_[at_]) < 0x80;
-        const std::size_t length = ascii ? 1 : DecodeUtf8(text_, at_).Length;
+        const std::size_t length = DecodeUtf8(text_, at_).Length;
         if (length == 0)
         {
             FailAt(where_, "the text is not valid UTF-8");
