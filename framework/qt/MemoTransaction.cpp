@@ -3,6 +3,7 @@
 #include <QAbstractUndoItem>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QWidget>
 #include <utility>
 
 namespace
@@ -45,6 +46,70 @@ class TRestoredStep : public QAbstractUndoItem
 };
 
 } // namespace
+
+TMemoTransaction::TMemoTransaction(QWidget& window)
+{
+    for (QPlainTextEdit* editor : window.findChildren<QPlainTextEdit*>())
+    {
+        QTextDocument& document = *editor->document();
+        const QTextCursor caret = editor->textCursor();
+        TMemo memo{editor,         QTextCursor(&document), 0,
+                   caret.anchor(), caret.position(),       RedoableTexts(document)};
+        RestoreCaret(memo);
+        memo.UndoSteps = document.availableUndoSteps();
+        memo.Edit.beginEditBlock();
+        memos_.push_back(std::move(memo));
+    }
+}
+
+TMemoTransaction::~TMemoTransaction()
+{
+    for (TMemo& memo : memos_)
+    {
+        if (memo.Editor != nullptr)
+        {
+            memo.Edit.endEditBlock();
+            // The document is laid out anew only now, so the caret is brought into view
+            // again where the event's writes moved it.
+            if (memo.Editor->document()->availableUndoSteps() != memo.UndoSteps)
+            {
+                memo.Editor->ensureCursorVisible();
+            }
+        }
+    }
+    if (failed_)
+    {
+        TakeBack();
+    }
+}
+
+QStringList TMemoTransaction::RedoableTexts(QTextDocument& document)
+{
+    QStringList texts;
+    if (!document.isRedoAvailable())
+    {
+        return texts;
+    }
+    texts.append(document.toRawText());
+    while (document.isRedoAvailable() && texts.size() <= MaximumRedoableSteps)
+    {
+        document.redo();
+        texts.append(document.toRawText());
+    }
+    for (qsizetype step = 1; step < texts.size(); ++step)
+    {
+        document.undo();
+    }
+    return texts;
+}
+
+void TMemoTransaction::RestoreCaret(const TMemo& memo)
+{
+    QTextCursor caret(memo.Editor->document());
+    caret.setPosition(memo.Anchor);
+    caret.setPosition(memo.Position, QTextCursor::KeepAnchor);
+    memo.Editor->setTextCursor(caret);
+}
 
 void TMemoTransaction::TakeBack()
 {

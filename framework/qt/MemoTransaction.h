@@ -7,9 +7,10 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTextCursor>
-#include <QTextDocument>
-#include <QWidget>
 #include <vector>
+
+class QTextDocument;
+class QWidget;
 
 // What the memos of a window hold before an event, so that a failed event can take back all
 // it wrote: the event's edits form one step of each document's history, which is undone, the
@@ -18,44 +19,12 @@
 class TMemoTransaction
 {
   public:
-    explicit TMemoTransaction(QWidget& window)
-    {
-        for (QPlainTextEdit* editor : window.findChildren<QPlainTextEdit*>())
-        {
-            QTextDocument& document = *editor->document();
-            const QTextCursor caret = editor->textCursor();
-            TMemo memo{editor,         QTextCursor(&document), 0,
-                       caret.anchor(), caret.position(),       RedoableTexts(document)};
-            RestoreCaret(memo);
-            memo.UndoSteps = document.availableUndoSteps();
-            memo.Edit.beginEditBlock();
-            memos_.push_back(std::move(memo));
-        }
-    }
+    explicit TMemoTransaction(QWidget& window);
 
     TMemoTransaction(const TMemoTransaction&) = delete;
     TMemoTransaction& operator=(const TMemoTransaction&) = delete;
 
-    ~TMemoTransaction()
-    {
-        for (TMemo& memo : memos_)
-        {
-            if (memo.Editor != nullptr)
-            {
-                memo.Edit.endEditBlock();
-                // The document is laid out anew only now, so the caret is brought into view
-                // again where the event's writes moved it.
-                if (memo.Editor->document()->availableUndoSteps() != memo.UndoSteps)
-                {
-                    memo.Editor->ensureCursorVisible();
-                }
-            }
-        }
-        if (failed_)
-        {
-            TakeBack();
-        }
-    }
+    ~TMemoTransaction();
 
     void Fail() { failed_ = true; }
 
@@ -74,33 +43,8 @@ class TMemoTransaction
     // More than any user undoes in a row; steps beyond stay where they are when no event fails.
     static constexpr int MaximumRedoableSteps = 1000;
 
-    static QStringList RedoableTexts(QTextDocument& document)
-    {
-        QStringList texts;
-        if (!document.isRedoAvailable())
-        {
-            return texts;
-        }
-        texts.append(document.toRawText());
-        while (document.isRedoAvailable() && texts.size() <= MaximumRedoableSteps)
-        {
-            document.redo();
-            texts.append(document.toRawText());
-        }
-        for (qsizetype step = 1; step < texts.size(); ++step)
-        {
-            document.undo();
-        }
-        return texts;
-    }
-
-    static void RestoreCaret(const TMemo& memo)
-    {
-        QTextCursor caret(memo.Editor->document());
-        caret.setPosition(memo.Anchor);
-        caret.setPosition(memo.Position, QTextCursor::KeepAnchor);
-        memo.Editor->setTextCursor(caret);
-    }
+    static QStringList RedoableTexts(QTextDocument& document);
+    static void RestoreCaret(const TMemo& memo);
 
     void TakeBack();
 
