@@ -248,12 +248,11 @@ memo_text() {
     printf '%s' "$unread" | xclip -selection clipboard
     click_at "${MEMO[@]}"
     press_keys ctrl+a ctrl+c ctrl+End
-    local text=$unread deadline=$((SECONDS + E2E_DEADLINE))
-    while [[ "$text" == "$unread" ]] && ((SECONDS < deadline)); do
-        sleep 0.1
-        text=$(xclip -o -selection clipboard 2>/dev/null)
-    done
-    printf '%s\n' "$text"
+    watch_answer "$E2E_DEADLINE" is "$unread" clipboard_text
+}
+
+clipboard_text() {
+    xclip -o -selection clipboard 2>/dev/null
 }
 
 # Saves a picture of the window with its frame next to the test log.
