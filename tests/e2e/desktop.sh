@@ -245,7 +245,10 @@ client_size_is() {
 # input before the copy, which can take a while after a burst.
 memo_text() {
     local unread="(nothing copied)"
-    printf '%s' "$unread" | xclip -selection clipboard
+    # xclip stays behind to serve the text until another client takes the clipboard; it must
+    # not keep the output of the command substitution that memo_text runs in open, or a
+    # program that never copies would hold the test past every deadline.
+    printf '%s' "$unread" | xclip -selection clipboard >/dev/null 2>&1
     click_at "${MEMO[@]}"
     press_keys ctrl+a ctrl+c ctrl+End
     watch_answer "$E2E_DEADLINE" is "$unread" clipboard_text
