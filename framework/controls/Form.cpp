@@ -1,9 +1,9 @@
 #include "controls/Form.h"
 
+#include "controls/Accessibility.h"
 #include "controls/ControlWidget.h"
-#include "qt/Accessibility.h"
+#include "controls/WindowFrame.h"
 #include "qt/Conversions.h"
-#include "qt/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

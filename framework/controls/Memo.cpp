@@ -1,7 +1,7 @@
 #include "controls/Memo.h"
 
+#include "controls/Accessibility.h"
 #include "controls/ControlWidget.h"
-#include "qt/Accessibility.h"
 #include "qt/Conversions.h"
 
 #include <QContextMenuEvent>

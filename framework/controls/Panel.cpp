@@ -1,7 +1,7 @@
 #include "controls/Panel.h"
 
+#include "controls/Accessibility.h"
 #include "controls/ControlWidget.h"
-#include "qt/Accessibility.h"
 
 #include <QFrame>
 

@@ -1,8 +1,9 @@
-#include "qt/WindowFrame.h"
+#include "controls/WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QWindow>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>

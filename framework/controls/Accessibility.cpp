@@ -1,4 +1,4 @@
-#include "qt/Accessibility.h"
+#include "controls/Accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QVariant>
