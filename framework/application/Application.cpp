@@ -2,7 +2,7 @@
 
 #include "application/StandardStreams.h"
 #include "application/WindowSystem.h"
-#include "qt/EventDispatch.h"
+#include "qt/EventLoop.h"
 #include "reader/builder/FormReader.h"
 
 #include <cerrno>

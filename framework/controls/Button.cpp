@@ -1,16 +1,16 @@
 #include "controls/Button.h"
 
 #include "controls/ControlWidget.h"
+#include "controls/EventHandler.h"
 #include "controls/Form.h"
 #include "controls/PushButton.h"
 #include "qt/Conversions.h"
-#include "qt/EventDispatch.h"
 
 TButton::TButton(TControl* parent)
     : button_(AdoptWidget(*this, std::make_unique<TPushButton>(WidgetOrNone(parent))))
 {
     QObject::connect(&button_, &QPushButton::clicked, &button_,
-                     [this] { DispatchEvent(button_, [this] { Click(); }); });
+                     [this] { CallEventHandler(*this, [this] { Click(); }); });
     SetColor(TColor::clBtnFace);
     PlaceOn(parent);
 }

@@ -1,6 +1,7 @@
 #include "controls/Control.h"
 
 #include "controls/ControlWidget.h"
+#include "controls/EditTransaction.h"
 #include "qt/Conversions.h"
 
 #include <QWidget>
@@ -56,6 +57,11 @@ void TControl::SetParent(TControl* parent)
         ApplyBounds();
         WidgetOf(*this).show();
     }
+}
+
+std::unique_ptr<TEditTransactionPart> TControl::BeginEdits()
+{
+    return nullptr;
 }
 
 void TControl::RemoveControl(TControl& control)

@@ -9,6 +9,9 @@
 // The widget of the window system that draws a control; complete only inside the framework
 // (controls/ControlWidget.h).
 struct TControlWidget;
+// A control's part of the edit transaction that an event handler runs in; complete only in
+// the controls' sources (controls/EditTransaction.h).
+class TEditTransactionPart;
 
 // An event handler: the program's method that the framework calls, with the control that
 // caused the event as Sender.
@@ -77,6 +80,11 @@ class TControl : public TComponent
 
   private:
     friend struct TControlWidget;
+    friend class TEditTransaction;
+
+    // What the control holds as an event begins, for a failed event to take back what it
+    // wrote; nullptr for a control whose state no event handler can half change.
+    virtual std::unique_ptr<TEditTransactionPart> BeginEdits();
 
     void RemoveControl(TControl& control);
 

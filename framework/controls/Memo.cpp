@@ -2,6 +2,7 @@
 
 #include "controls/Accessibility.h"
 #include "controls/ControlWidget.h"
+#include "controls/PlainTextTransaction.h"
 #include "qt/Conversions.h"
 
 #include <QContextMenuEvent>
@@ -192,3 +193,8 @@ TMemo::TMemo(TControl* parent)
 }
 
 TMemo::~TMemo() = default;
+
+std::unique_ptr<TEditTransactionPart> TMemo::BeginEdits()
+{
+    return std::make_unique<TPlainTextTransaction>(editor_);
+}

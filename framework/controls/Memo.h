@@ -23,6 +23,8 @@ class TMemo : public TControl
     TStrings& Lines() const { return *lines_; }
 
   private:
+    std::unique_ptr<TEditTransactionPart> BeginEdits() override;
+
     TMemoEditor& editor_;
     std::unique_ptr<TStrings> lines_;
 };
