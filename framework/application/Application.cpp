@@ -28,6 +28,18 @@ union TLastingApplication
 
 } // namespace
 
+// The key to owning forms: only the application makes it.
+class TFormOwnerKey
+{
+  public:
+    TFormOwnerKey(const TFormOwnerKey&) = delete;
+    TFormOwnerKey& operator=(const TFormOwnerKey&) = delete;
+
+  private:
+    friend TApplication;
+    TFormOwnerKey() = default;
+};
+
 TApplication* TApplicationAccess::operator->() const
 {
     static TLastingApplication lasting;
@@ -81,7 +93,7 @@ void TApplication::ReadAndAdoptForm(std::unique_ptr<TForm> form, const TPublishe
         Shutdown();
         std::exit(EXIT_FAILURE);
     }
-    OwnForm(*form);
+    form->SetFormOwner(*this, TFormOwnerKey());
     TForm& adopted = InsertComponent(std::move(form));
     if (mainForm_ == nullptr)
     {

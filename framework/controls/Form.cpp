@@ -172,17 +172,12 @@ TControl* TForm::ActiveControl() const
     return focused != order.end() ? *focused : nullptr;
 }
 
-void TFormOwner::OwnForm(TForm& form)
+void TForm::SetFormOwner(TFormOwner& owner, const TFormOwnerKey&)
 {
-    form.formOwner_ = this;
+    formOwner_ = &owner;
 }
 
-void TFormLoader::FinishLoading(TForm& form)
-{
-    form.Loaded();
-}
-
-void TForm::Loaded()
+void TForm::FinishReading(const TFormReadKey&)
 {
     const std::vector<TControl*> order = TabOrderOf(*this);
     for (std::size_t i = 1; i < order.size(); ++i)

@@ -10,8 +10,14 @@
 
 class TForm;
 
-// The owner of forms: it hears when one of its forms closes. Only a form can tell it, and
-// only an owner can make itself a form's owner.
+// The keys to the two acts on a form that belong to the rooms above: finishing it once its
+// description has been read, and owning it. Each is defined by the room that does the act,
+// which lets only the one class made for it make a key; here they are only declared, so no
+// other code can make one.
+class TFormReadKey;
+class TFormOwnerKey;
+
+// The owner of forms: it hears when one of its forms closes. Only a form can tell it.
 class TFormOwner
 {
   public:
@@ -21,20 +27,6 @@ class TFormOwner
   protected:
     TFormOwner() = default;
     ~TFormOwner() = default;
-
-    // From now on this owner hears of form's closing.
-    void OwnForm(TForm& form);
-};
-
-// What reads a form from its stored description: only it finishes a form once read.
-class TFormLoader
-{
-  protected:
-    TFormLoader() = default;
-    ~TFormLoader() = default;
-
-    // The end of reading form's description: links its controls in tab order.
-    static void FinishLoading(TForm& form);
 };
 
 // A top-level window. Its Left/Top place the outer window on the screen and Width/Height
@@ -77,15 +69,16 @@ class TForm : public TControl
     // The control that has the keyboard focus, or nullptr.
     TControl* ActiveControl() const;
 
+    // The end of reading the form's description: links its controls in tab order.
+    void FinishReading(const TFormReadKey&);
+    // From now on owner hears of the form's closing.
+    void SetFormOwner(TFormOwner& owner, const TFormOwnerKey&);
+
   protected:
     void ApplyBounds() override;
 
   private:
     class TWindow;
-    friend class TFormOwner;
-    friend class TFormLoader;
-
-    void Loaded();
 
     // The window's reactions to what the window system tells it.
     void WindowShown();

@@ -11,11 +11,28 @@
 
 namespace
 {
+class TFormBuilder;
+} // namespace
+
+// The key to finishing a form once its description has been read: only the builder makes it.
+class TFormReadKey
+{
+  public:
+    TFormReadKey(const TFormReadKey&) = delete;
+    TFormReadKey& operator=(const TFormReadKey&) = delete;
+
+  private:
+    friend TFormBuilder;
+    TFormReadKey() = default;
+};
+
+namespace
+{
 
 // Makes the components of a parsed description inside a form, in the order they are
-// written, and checks that description and form class fit each other. As the form's loader it
-// tells the form that its description has been read.
-class TFormBuilder : private TFormLoader
+// written, and checks that description and form class fit each other. At the end it tells
+// the form that its description has been read.
+class TFormBuilder
 {
   public:
     TFormBuilder(TForm& form, const TPublishedTable& published)
@@ -43,7 +60,7 @@ class TFormBuilder : private TFormLoader
             BuildControl(child, form_);
         }
         CheckFieldsFilled(root);
-        FinishLoading(form_);
+        form_.FinishReading(TFormReadKey());
     }
 
   private:
