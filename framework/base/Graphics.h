@@ -1,8 +1,12 @@
 #pragma once
 
+#include "base/Lookup.h"
+
 #include <set>
 #include <string>
 #include <vector>
+
+// The values a description may name, each with its table of names beside it.
 
 // The system colours a description may name. They follow the desktop's palette, so that a
 // light or a dark desktop theme keeps every text readable.
@@ -14,10 +18,18 @@ enum class TColor
     clWindow,
     clWindowText,
 };
+inline constexpr TNamedValue<TColor> ColorNames[] = {
+    {"clDefault", TColor::clDefault},       {"clBtnFace", TColor::clBtnFace},
+    {"clBtnText", TColor::clBtnText},       {"clWindow", TColor::clWindow},
+    {"clWindowText", TColor::clWindowText},
+};
 
 enum class TFontCharset
 {
     DEFAULT_CHARSET,
+};
+inline constexpr TNamedValue<TFontCharset> FontCharsetNames[] = {
+    {"DEFAULT_CHARSET", TFontCharset::DEFAULT_CHARSET},
 };
 
 enum class TFontStyle
@@ -26,6 +38,12 @@ enum class TFontStyle
     fsItalic,
     fsUnderline,
     fsStrikeOut,
+};
+inline constexpr TNamedValue<TFontStyle> FontStyleNames[] = {
+    {"fsBold", TFontStyle::fsBold},
+    {"fsItalic", TFontStyle::fsItalic},
+    {"fsUnderline", TFontStyle::fsUnderline},
+    {"fsStrikeOut", TFontStyle::fsStrikeOut},
 };
 using TFontStyles = std::set<TFontStyle>;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Lookup.h"
 #include "controls/Button.h"
 
 // A standard kind of button: the kind gives it its caption, its glyph and what a press does.
@@ -8,6 +9,11 @@ enum class TBitBtnKind
     bkCustom,
     bkRetry,
     bkClose,
+};
+inline constexpr TNamedValue<TBitBtnKind> BitBtnKindNames[] = {
+    {"bkCustom", TBitBtnKind::bkCustom},
+    {"bkRetry", TBitBtnKind::bkRetry},
+    {"bkClose", TBitBtnKind::bkClose},
 };
 
 class TBitBtn : public TButton

@@ -1,5 +1,6 @@
 #include "reader/builder/ComponentClasses.h"
 
+#include "base/Graphics.h"
 #include "base/Lookup.h"
 #include "controls/BitBtn.h"
 #include "controls/Button.h"
@@ -7,16 +8,177 @@
 #include "controls/Memo.h"
 #include "controls/Panel.h"
 
+#include <array>
 #include <functional>
+#include <type_traits>
 
 namespace
 {
 
-// The tables below hold each property only with the class that has it, so a cast to that
-// class cannot fail.
-template <class T> T& As(TComponent& component)
+constexpr int MinimumCoordinate = -32768;
+constexpr int MaximumCoordinate = 32767;
+
+// What a description may say about class T beyond what it says about T's parent class: the
+// properties T adds, and whether other controls may sit on it. A class without a description
+// of its own adds no property and holds no controls.
+template <class T> struct TClassDescription
 {
-    return dynamic_cast<T&>(component);
+    static constexpr std::span<const TPropertyInfo> Properties{};
+    static constexpr bool HoldsControls = false;
+};
+
+// The maker of the properties of class T. Each property is set through a function of a T, so
+// that it can stand only in the description of T or of a class derived from T; the class
+// table below then hands it only components of such a class.
+template <class T> struct TPropertiesOf
+{
+    template <class Setter> static constexpr TPropertyInfo Property(std::string_view name, Setter)
+    {
+        static_assert(std::is_invocable_v<Setter, T&, const TValueNode&, const TPropertyReader&>,
+                      "a property is set on a component of the class that has it");
+        return {name,
+                [](TComponent& component, const TValueNode& value, const TPropertyReader& reader)
+                { Setter()(static_cast<T&>(component), value, reader); }};
+    }
+};
+
+void ChangeFont(TControl& control, const std::function<void(TFont&)>& change)
+{
+    TFont font = control.Font();
+    change(font);
+    control.SetFont(font);
+}
+
+template <> struct TClassDescription<TControl> : TPropertiesOf<TControl>
+{
+    static constexpr TPropertyInfo Table[] = {
+        Property("Left",
+                 [](TControl& control, const TValueNode& value, const TPropertyReader& reader)
+                 { control.SetLeft(reader.Integer(value, MinimumCoordinate, MaximumCoordinate)); }),
+        Property("Top",
+                 [](TControl& control, const TValueNode& value, const TPropertyReader& reader)
+                 { control.SetTop(reader.Integer(value, MinimumCoordinate, MaximumCoordinate)); }),
+        Property("Width",
+                 [](TControl& control, const TValueNode& value, const TPropertyReader& reader)
+                 { control.SetWidth(reader.Integer(value, 0, MaximumCoordinate)); }),
+        Property("Height",
+                 [](TControl& control, const TValueNode& value, const TPropertyReader& reader)
+                 { control.SetHeight(reader.Integer(value, 0, MaximumCoordinate)); }),
+        Property("TabOrder",
+                 [](TControl& control, const TValueNode& value, const TPropertyReader& reader)
+                 { control.SetTabOrder(reader.Integer(value, 0, MaximumCoordinate)); }),
+        Property("Color",
+                 [](TControl& control, const TValueNode& value, const TPropertyReader& reader)
+                 { control.SetColor(reader.Identifier<TColor>(value, ColorNames, "a colour")); }),
+        Property("AccessibleName",
+                 [](TControl& control, const TValueNode& value, const TPropertyReader& reader)
+                 { control.SetAccessibleName(reader.String(value)); }),
+        Property("Font.Charset",
+                 [](TControl& control, const TValueNode& value, const TPropertyReader& reader)
+                 {
+                     const TFontCharset charset =
+                         reader.Identifier<TFontCharset>(value, FontCharsetNames, "a font charset");
+                     ChangeFont(control, [charset](TFont& font) { font.Charset = charset; });
+                 }),
+        Property("Font.Color",
+                 [](TControl& control, const TValueNode& value, const TPropertyReader& reader)
+                 {
+                     const TColor color = reader.Identifier<TColor>(value, ColorNames, "a colour");
+                     ChangeFont(control, [color](TFont& font) { font.Color = color; });
+                 }),
+        Property("Font.Height",
+                 [](TControl& control, const TValueNode& value, const TPropertyReader& reader)
+                 {
+                     const int height = reader.Integer(value, -1000, 1000);
+                     ChangeFont(control, [height](TFont& font) { font.Height = height; });
+                 }),
+        Property("Font.Name",
+                 [](TControl& control, const TValueNode& value, const TPropertyReader& reader)
+                 {
+                     const std::string name = reader.String(value);
+                     ChangeFont(control, [&name](TFont& font) { font.Name = name; });
+                 }),
+        Property("Font.Style",
+                 [](TControl& control, const TValueNode& value, const TPropertyReader& reader)
+                 {
+                     const TFontStyles styles = reader.FontStyles(value);
+                     ChangeFont(control, [&styles](TFont& font) { font.Style = styles; });
+                 }),
+    };
+    static constexpr std::span<const TPropertyInfo> Properties = Table;
+    static constexpr bool HoldsControls = false;
+};
+
+template <> struct TClassDescription<TForm> : TPropertiesOf<TForm>
+{
+    static constexpr TPropertyInfo Table[] = {
+        Property("Caption", [](TForm& form, const TValueNode& value, const TPropertyReader& reader)
+                 { form.SetCaption(reader.String(value)); }),
+        Property("Icon", [](TForm& form, const TValueNode& value, const TPropertyReader& reader)
+                 { form.SetIcon(reader.Icon(value)); }),
+        Property("OldCreateOrder",
+                 [](TForm& form, const TValueNode& value, const TPropertyReader& reader)
+                 { form.SetOldCreateOrder(reader.Boolean(value)); }),
+        Property("PixelsPerInch",
+                 [](TForm& form, const TValueNode& value, const TPropertyReader& reader)
+                 { form.SetPixelsPerInch(reader.Integer(value, 1, 10000)); }),
+        Property("TextHeight",
+                 [](TForm& form, const TValueNode& value, const TPropertyReader& reader)
+                 { form.SetTextHeight(reader.Integer(value, 1, 1000)); }),
+    };
+    static constexpr std::span<const TPropertyInfo> Properties = Table;
+    static constexpr bool HoldsControls = true;
+};
+
+template <> struct TClassDescription<TPanel>
+{
+    static constexpr std::span<const TPropertyInfo> Properties{};
+    static constexpr bool HoldsControls = true;
+};
+
+template <> struct TClassDescription<TButton> : TPropertiesOf<TButton>
+{
+    static constexpr TPropertyInfo Table[] = {
+        Property("Caption",
+                 [](TButton& button, const TValueNode& value, const TPropertyReader& reader)
+                 { button.SetCaption(reader.String(value)); }),
+        Property("OnClick",
+                 [](TButton& button, const TValueNode& value, const TPropertyReader& reader)
+                 { button.OnClick = reader.Method(value); }),
+    };
+    static constexpr std::span<const TPropertyInfo> Properties = Table;
+    static constexpr bool HoldsControls = false;
+};
+
+template <> struct TClassDescription<TBitBtn> : TPropertiesOf<TBitBtn>
+{
+    static constexpr TPropertyInfo Table[] = {
+        Property("Kind",
+                 [](TBitBtn& button, const TValueNode& value, const TPropertyReader& reader) {
+                     button.SetKind(
+                         reader.Identifier<TBitBtnKind>(value, BitBtnKindNames, "a button kind"));
+                 }),
+    };
+    static constexpr std::span<const TPropertyInfo> Properties = Table;
+    static constexpr bool HoldsControls = false;
+};
+
+template <class T, class U>
+constexpr bool IsProperBase = std::is_base_of_v<U, T> && !std::is_same_v<U, T>;
+
+// Whether U is the nearest of Classes that T derives from: a base of T that derives from
+// every other such base.
+template <class T, class U, class... Classes>
+constexpr bool IsNearestBase = IsProperBase<T, U> &&
+                               ((!IsProperBase<T, Classes> || std::is_base_of_v<Classes, U>)&&...);
+
+// The name of the nearest of Classes that T derives from; empty when there is none.
+template <class T, class... Classes> constexpr std::string_view ParentName()
+{
+    std::string_view name;
+    ((IsNearestBase<T, Classes, Classes...> ? (void)(name = Classes::StaticClassName) : (void)0),
+     ...);
+    return name;
 }
 
 // A control of class T, made on its parent.
@@ -25,114 +187,30 @@ template <class T> std::unique_ptr<TControl> Make(TControl& parent)
     return std::make_unique<T>(&parent);
 }
 
-constexpr int MinimumCoordinate = -32768;
-constexpr int MaximumCoordinate = 32767;
-
-constexpr TIdentifier<TColor> Colors[] = {
-    {"clDefault", TColor::clDefault},       {"clBtnFace", TColor::clBtnFace},
-    {"clBtnText", TColor::clBtnText},       {"clWindow", TColor::clWindow},
-    {"clWindowText", TColor::clWindowText},
-};
-
-constexpr TIdentifier<TFontCharset> Charsets[] = {
-    {"DEFAULT_CHARSET", TFontCharset::DEFAULT_CHARSET},
-};
-
-constexpr TIdentifier<TBitBtnKind> Kinds[] = {
-    {"bkCustom", TBitBtnKind::bkCustom},
-    {"bkRetry", TBitBtnKind::bkRetry},
-    {"bkClose", TBitBtnKind::bkClose},
-};
-
-void ChangeFont(TComponent& component, const std::function<void(TFont&)>& change)
+// What a description may say about T, taken from the class itself: its name, its parent
+// class among Classes, a maker when a T can be made on a parent control, and its description.
+template <class T, class... Classes> constexpr TComponentClassInfo ClassRow()
 {
-    TControl& control = As<TControl>(component);
-    TFont font = control.Font();
-    change(font);
-    control.SetFont(font);
+    static_assert(std::is_base_of_v<TControl, T>, "a description holds controls");
+    static_assert(T::StaticClassName != ParentName<T, Classes...>(),
+                  "each class names itself, not with the name of its parent class");
+    std::unique_ptr<TControl> (*make)(TControl&) = nullptr;
+    if constexpr (std::is_constructible_v<T, TControl*>)
+    {
+        make = Make<T>;
+    }
+    return {T::StaticClassName, ParentName<T, Classes...>(), make,
+            TClassDescription<T>::HoldsControls, TClassDescription<T>::Properties};
 }
 
-constexpr TPropertyInfo ControlProperties[] = {
-    {"Left", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     { As<TControl>(c).SetLeft(reader.Integer(value, MinimumCoordinate, MaximumCoordinate)); }},
-    {"Top", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     { As<TControl>(c).SetTop(reader.Integer(value, MinimumCoordinate, MaximumCoordinate)); }},
-    {"Width", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     { As<TControl>(c).SetWidth(reader.Integer(value, 0, MaximumCoordinate)); }},
-    {"Height", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     { As<TControl>(c).SetHeight(reader.Integer(value, 0, MaximumCoordinate)); }},
-    {"TabOrder", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     { As<TControl>(c).SetTabOrder(reader.Integer(value, 0, MaximumCoordinate)); }},
-    {"Color", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     { As<TControl>(c).SetColor(reader.Identifier<TColor>(value, Colors, "a colour")); }},
-    {"AccessibleName", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     { As<TControl>(c).SetAccessibleName(reader.String(value)); }},
-    {"Font.Charset",
-     [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     {
-         const TFontCharset charset =
-             reader.Identifier<TFontCharset>(value, Charsets, "a font charset");
-         ChangeFont(c, [charset](TFont& font) { font.Charset = charset; });
-     }},
-    {"Font.Color",
-     [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     {
-         const TColor color = reader.Identifier<TColor>(value, Colors, "a colour");
-         ChangeFont(c, [color](TFont& font) { font.Color = color; });
-     }},
-    {"Font.Height",
-     [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     {
-         const int height = reader.Integer(value, -1000, 1000);
-         ChangeFont(c, [height](TFont& font) { font.Height = height; });
-     }},
-    {"Font.Name",
-     [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     {
-         const std::string name = reader.String(value);
-         ChangeFont(c, [&name](TFont& font) { font.Name = name; });
-     }},
-    {"Font.Style",
-     [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     {
-         const TFontStyles styles = reader.FontStyles(value);
-         ChangeFont(c, [&styles](TFont& font) { font.Style = styles; });
-     }},
-};
+template <class... Classes>
+constexpr std::array<TComponentClassInfo, sizeof...(Classes)> ClassTable()
+{
+    return {ClassRow<Classes, Classes...>()...};
+}
 
-constexpr TPropertyInfo FormProperties[] = {
-    {"Caption", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     { As<TForm>(c).SetCaption(reader.String(value)); }},
-    {"Icon", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     { As<TForm>(c).SetIcon(reader.Icon(value)); }},
-    {"OldCreateOrder", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     { As<TForm>(c).SetOldCreateOrder(reader.Boolean(value)); }},
-    {"PixelsPerInch", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     { As<TForm>(c).SetPixelsPerInch(reader.Integer(value, 1, 10000)); }},
-    {"TextHeight", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     { As<TForm>(c).SetTextHeight(reader.Integer(value, 1, 1000)); }},
-};
-
-constexpr TPropertyInfo ButtonProperties[] = {
-    {"Caption", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     { As<TButton>(c).SetCaption(reader.String(value)); }},
-    {"OnClick", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     { As<TButton>(c).OnClick = reader.Method(value); }},
-};
-
-constexpr TPropertyInfo BitBtnProperties[] = {
-    {"Kind", [](TComponent& c, const TValueNode& value, const TPropertyReader& reader)
-     { As<TBitBtn>(c).SetKind(reader.Identifier<TBitBtnKind>(value, Kinds, "a button kind")); }},
-};
-
-const TComponentClassInfo ComponentClasses[] = {
-    {TControl::StaticClassName, "", nullptr, false, ControlProperties},
-    {TForm::StaticClassName, TControl::StaticClassName, nullptr, true, FormProperties},
-    {TPanel::StaticClassName, TControl::StaticClassName, Make<TPanel>, true, {}},
-    {TMemo::StaticClassName, TControl::StaticClassName, Make<TMemo>, false, {}},
-    {TButton::StaticClassName, TControl::StaticClassName, Make<TButton>, false, ButtonProperties},
-    {TBitBtn::StaticClassName, TButton::StaticClassName, Make<TBitBtn>, false, BitBtnProperties},
-};
+// The classes a description may name.
+constexpr auto ComponentClasses = ClassTable<TControl, TForm, TPanel, TMemo, TButton, TBitBtn>();
 
 } // namespace
 

@@ -12,11 +12,13 @@
 struct TPropertyInfo
 {
     std::string_view Name;
+    // Sets the property on component, which is of the class that has the property.
     void (*Assign)(TComponent& component, const TValueNode& value, const TPropertyReader& reader);
 };
 
 // What a description may say about one framework class: the properties it adds to those of
-// its parent class, whether other controls may sit on it, and how to make one.
+// its parent class, whether other controls may sit on it, and how to make one. Each is made
+// from the class itself, its parent's name from the class it derives from.
 struct TComponentClassInfo
 {
     std::string_view Name;

@@ -10,14 +10,7 @@
 namespace
 {
 
-constexpr TIdentifier<bool> Booleans[] = {{"False", false}, {"True", true}};
-
-constexpr TIdentifier<TFontStyle> FontStyleNames[] = {
-    {"fsBold", TFontStyle::fsBold},
-    {"fsItalic", TFontStyle::fsItalic},
-    {"fsUnderline", TFontStyle::fsUnderline},
-    {"fsStrikeOut", TFontStyle::fsStrikeOut},
-};
+constexpr TNamedValue<bool> Booleans[] = {{"False", false}, {"True", true}};
 
 bool IsIconPixel(char pixel)
 {

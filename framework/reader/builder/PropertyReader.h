@@ -13,13 +13,6 @@
 struct TPublishedTable;
 class TForm;
 
-// One identifier that a property accepts, and the value it stands for.
-template <class T> struct TIdentifier
-{
-    std::string_view Name;
-    T Value;
-};
-
 // Turns the values of a description into the framework's values, and refuses any value that
 // does not fit with an error naming its place.
 class TPropertyReader
@@ -40,7 +33,7 @@ class TPropertyReader
 
     // The value that the identifier stands for; what names the kind of value in messages.
     template <class T>
-    T Identifier(const TValueNode& value, std::span<const TIdentifier<T>> table,
+    T Identifier(const TValueNode& value, std::span<const TNamedValue<T>> table,
                  std::string_view what) const
     {
         return Lookup(TValueItem{Expect<TIdentifierValue>(value).Name, value.Where}, table, what);
@@ -66,10 +59,10 @@ class TPropertyReader
 
     // The value that one identifier, standing alone or in a set, stands for.
     template <class T>
-    static T Lookup(const TValueItem& item, std::span<const TIdentifier<T>> table,
+    static T Lookup(const TValueItem& item, std::span<const TNamedValue<T>> table,
                     std::string_view what)
     {
-        const TIdentifier<T>* identifier = FindEntry(table, item.Text, &TIdentifier<T>::Name);
+        const TNamedValue<T>* identifier = FindEntry(table, item.Text, &TNamedValue<T>::Name);
         if (identifier == nullptr)
         {
             FailAt(item.Where, "'" + item.Text + "' is not " + std::string(what));
