@@ -12,7 +12,7 @@ TButton::TButton(TControl* parent)
     QObject::connect(&button_, &QPushButton::clicked, &button_,
                      [this] { CallEventHandler(*this, [this] { Click(); }); });
     SetColor(TColor::clBtnFace);
-    PlaceOn(parent);
+    SetParent(parent);
 }
 
 void TButton::SetCaption(std::string caption)

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-// The widget of the window system that draws a control; complete only inside the framework
-// (controls/ControlWidget.h).
-struct TControlWidget;
+// The holder of the widget of the window system that draws a control; complete only in the
+// controls' private header controls/ControlWidget.h.
+struct TWidgetHolder;
 // A control's part of the edit transaction that an event handler runs in; complete only in
 // the controls' sources (controls/EditTransaction.h).
 class TEditTransactionPart;
@@ -30,6 +30,10 @@ class TControl : public TComponent
     std::string_view ClassName() const override { return StaticClassName; }
 
     TControl* Parent() const { return parent_; }
+    // Puts the control on parent, or on none with nullptr. A control made with a parent is put
+    // there at the end of its constructor, which has made its widget inside the parent's
+    // widget already: Qt draws it with the parent's font from the start, so nothing is laid
+    // out twice.
     void SetParent(TControl* parent);
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     TControl& Controls(int index) const;
@@ -63,15 +67,6 @@ class TControl : public TComponent
 
   protected:
     TControl();
-    // The end of a control's construction with its parent: a control that is made on its
-    // parent is drawn with the parent's font from the start, so nothing is laid out twice.
-    void PlaceOn(TControl* parent)
-    {
-        if (parent != nullptr)
-        {
-            SetParent(parent);
-        }
-    }
 
     // Moves the widget to the control's bounds; a window places its frame instead.
     virtual void ApplyBounds();
@@ -79,7 +74,7 @@ class TControl : public TComponent
     void StoreBounds(int left, int top, int width, int height);
 
   private:
-    friend struct TControlWidget;
+    friend struct TWidgetHolder;
     friend class TEditTransaction;
 
     // What the control holds as an event begins, for a failed event to take back what it
@@ -88,7 +83,7 @@ class TControl : public TComponent
 
     void RemoveControl(TControl& control);
 
-    std::unique_ptr<TControlWidget> widget_;
+    std::unique_ptr<TWidgetHolder> widget_;
     TControl* parent_ = nullptr;
     std::vector<TControl*> controls_;
     int left_ = 0;

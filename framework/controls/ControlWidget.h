@@ -9,7 +9,8 @@
 #include <QWidget>
 #include <memory>
 
-struct TControlWidget
+// What a control holds its widget in, and the one way to it; not a widget itself.
+struct TWidgetHolder
 {
     std::unique_ptr<QWidget> Widget;
 
@@ -20,7 +21,7 @@ struct TControlWidget
         W* typed = widget.get();
         // Each control paints its whole area in its own colour, as the design's controls do.
         typed->setAutoFillBackground(true);
-        control.widget_ = std::make_unique<TControlWidget>(TControlWidget{std::move(widget)});
+        control.widget_ = std::make_unique<TWidgetHolder>(TWidgetHolder{std::move(widget)});
         // The widget is not local: the control owns it from here on.
         // cppcheck-suppress returnReference
         return *typed;
@@ -31,7 +32,7 @@ struct TControlWidget
 
 inline QWidget& WidgetOf(const TControl& control)
 {
-    return TControlWidget::Of(control);
+    return TWidgetHolder::Of(control);
 }
 
 // The widget of parent, for a control's widget to be made in; nullptr for none.
@@ -42,5 +43,5 @@ inline QWidget* WidgetOrNone(TControl* parent)
 
 template <class W> W& AdoptWidget(TControl& control, std::unique_ptr<W> widget)
 {
-    return TControlWidget::Adopt(control, std::move(widget));
+    return TWidgetHolder::Adopt(control, std::move(widget));
 }

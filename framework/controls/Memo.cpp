@@ -189,7 +189,7 @@ TMemo::TMemo(TControl* parent)
       lines_(std::make_unique<TMemoLines>(editor_))
 {
     SetColor(TColor::clWindow);
-    PlaceOn(parent);
+    SetParent(parent);
 }
 
 TMemo::~TMemo() = default;

@@ -13,5 +13,5 @@ TPanel::TPanel(TControl* parent)
     frame.setFocusPolicy(Qt::NoFocus);
     AnnounceAs(frame, TAccessibleRole::Panel);
     SetColor(TColor::clBtnFace);
-    PlaceOn(parent);
+    SetParent(parent);
 }

@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormReader, FindsTheDescriptionStoredForTheClass)
 {
-    EXPECT_EQ(FormResourceName("TForm1"), "TFORM1");
+    EXPECT_EQ(FormDescriptionLabel("TForm1"), "TFORM1");
     TReaderForm form;
     try
     {

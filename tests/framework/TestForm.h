@@ -10,8 +10,8 @@
 #include <functional>
 
 // A form laid out like a typical window of the framework: a panel holding a memo, a plain
-// button and the two standard kinds of bitmap button. Its description is stored as
-// resource TTESTFORM.
+// button and the two standard kinds of bitmap button. Its description is stored under its
+// class's name; messages call it TTESTFORM.
 class TTestForm : public TForm
 {
   public:

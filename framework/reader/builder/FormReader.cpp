@@ -148,7 +148,7 @@ class TFormBuilder
 
 } // namespace
 
-std::string FormResourceName(std::string_view className)
+std::string FormDescriptionLabel(std::string_view className)
 {
     std::string name(className);
     for (char& c : name)
@@ -177,7 +177,7 @@ void ReadFormText(TForm& form, const TPublishedTable& published, const std::stri
 
 void ReadForm(TForm& form, const TPublishedTable& published)
 {
-    const std::string resource = FormResourceName(published.ClassName);
+    const std::string resource = FormDescriptionLabel(published.ClassName);
     // The build stores each description under its class's name.
     QFile file(QStringLiteral(":/forms/") + ToQString(published.ClassName));
     if (!file.open(QIODevice::ReadOnly))

@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
-class TForm;
-
-// The name under which a form class's description is stored: "TFORM1" for TForm1.
-std::string FormResourceName(std::string_view className);
+// How messages name the description of a form class: "TFORM1" for TForm1. (The build
+// stores the description under the class's own name.)
+std::string FormDescriptionLabel(std::string_view className);
 
 // Builds form from the description stored for its class: creates the components, sets their
 // properties, fills the published fields and binds the events by method name. Throws
