@@ -1,6 +1,6 @@
 #pragma once
 
-// What assistive technology is told a widget is; used only inside the framework.
+// What assistive technology is told a widget is.
 
 class QWidget;
 

@@ -2,6 +2,8 @@
 
 #include "controls/Control.h"
 
+#include <utility>
+
 TEditTransaction::TEditTransaction(TControl& origin)
 {
     TControl* window = &origin;

@@ -186,6 +186,19 @@ void TForm::FinishReading(const TFormReadKey&)
     }
 }
 
+// The window's bounds pass through three states, held in placement_, frameFitted_,
+// frameWidth_ and frameHeight_:
+//   designed  (no placement_): the bounds are those of the description, and the window has
+//             not been shown; a geometry change is the program's own and is not recorded.
+//   placed    (placement_, not frameFitted_): the first Show has put the window where the
+//             description says, kept whole on the screen (PlaceOnScreen). The window manager's
+//             frame is not known yet, so the frame sizes are 0 and the client is as large as
+//             the outer size; each geometry change looks for the frame (FitClientToFrame) and
+//             records where the window is meanwhile.
+//   framed    (frameFitted_): the frame is known (WindowFrameKnown), and the client has been
+//             fitted once so that the outer window has the placed size. From here on the window
+//             manager and the user own the window: each move or resize is recorded, and bounds
+//             set by the program take the frame off the outer size (ApplyBounds).
 void TForm::PlaceOnScreen()
 {
     // The design's place and outer size, kept whole on a screen too small for them.
@@ -262,10 +275,10 @@ void TForm::WindowFrameKnown(int frameWidth, int frameHeight)
 void TForm::ApplyBounds()
 {
     // For a window, Qt's move() places the frame's corner and resize() sizes the client. The
-    // size is taken first: moving may report the window's present bounds back at once. The
-    // frame is taken off in the screen's pixels, so that on a scaled screen the client area
-    // is the one of an unscaled screen, scaled, and the frame just what the window manager
-    // draws around it.
+    // client size is worked out before the move, since moving may report the window's present
+    // bounds back at once and overwrite Width and Height. The frame is taken off in the
+    // screen's pixels, so that on a scaled screen the client area is the one of an unscaled
+    // screen, scaled, and the frame just what the window manager draws around it.
     const QSize client(std::max(1, Width() - frameWidth_), std::max(1, Height() - frameHeight_));
     window_.move(Left(), Top());
     window_.resize(client);

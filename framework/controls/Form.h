@@ -4,9 +4,9 @@
 #include "controls/Control.h"
 #include "controls/ModalResult.h"
 
-#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TForm;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The widget of a button; used only inside the framework.
+// The widget of a button.
 
 #include <QKeyEvent>
 #include <QPushButton>

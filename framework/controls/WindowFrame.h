@@ -1,7 +1,6 @@
 #pragma once
 
-// The frame that the window manager draws around a top-level window; used only inside the
-// framework.
+// The frame that the window manager draws around a top-level window.
 
 #include <QMargins>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Conversions between the framework's values and Qt's; used only inside the framework.
+// Conversions between the framework's values and Qt's.
 
 #include "base/Graphics.h"
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 // A place in a form description; lines and columns count from 1, columns in characters.
 struct TSourcePosition
