@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Lookup.h"
+#include "base/NamedValue.h"
 
 #include <set>
 #include <string>

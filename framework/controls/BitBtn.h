@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Lookup.h"
+#include "base/NamedValue.h"
 #include "controls/Button.h"
 
 // A standard kind of button: the kind gives it its caption, its glyph and what a press does.

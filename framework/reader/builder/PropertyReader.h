@@ -2,6 +2,7 @@
 
 #include "base/Graphics.h"
 #include "base/Lookup.h"
+#include "base/NamedValue.h"
 #include "controls/Control.h"
 #include "reader/syntax/FormTree.h"
 
