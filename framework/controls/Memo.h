@@ -23,6 +23,7 @@ class TMemo : public TControl
     TStrings& Lines() const { return *lines_; }
 
   private:
+    // The memo's part: the text, caret and history of its editor as the event begins.
     std::unique_ptr<TEditTransactionPart> BeginEdits() override;
 
     TMemoEditor& editor_;
