@@ -21,7 +21,7 @@ template <class T> void CreateShownForm(TApplication& application, T*& form)
     application.CreateForm(form);
     ASSERT_NE(form, nullptr);
     form->Show();
-    QApplication::setActiveWindow(&WidgetOf(*form));
+    WidgetOf(*form).activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&WidgetOf(*form)));
 }
 
