@@ -493,6 +493,23 @@ scenario_accessibility() {
         expect_eq "$(grep -c -F "$line" "$E2E_WORK/tree.txt")" 1 "announced: $line"
     done
     expect_eq "$(grep -c "| focused$" "$E2E_WORK/tree.txt")" 1 "only the memo reports focus"
+    # A press's new line is read out to a screen reader, the focus staying on the button,
+    # where the program's Qt can say it; the listener tells which Qt the program reports.
+    /usr/bin/python3 "$E2E_DIR/announcement.py" ziffernreigen "$E2E_DEADLINE" \
+        >"$E2E_WORK/announced.txt" 2>&1 &
+    local listener=$!
+    E2E_PIDS+=("$listener")
+    await "the announcement listener to register" \
+        grep -q -E "^(listening|skipped|.* is not on)" "$E2E_WORK/announced.txt"
+    if grep -q "^skipped: " "$E2E_WORK/announced.txt"; then
+        cat "$E2E_WORK/announced.txt"
+    else
+        click_at "${COMPUTE_BUTTON[@]}"
+        wait "$listener"
+        cat "$E2E_WORK/announced.txt"
+        expect_eq "$(grep -v "^listening$" "$E2E_WORK/announced.txt")" \
+            "object:announcement | $RESULT | polite" "a press's line is announced, politely"
+    fi
     # The bus launcher that the session bus started goes with the bus.
     local launcher
     launcher=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
