@@ -382,11 +382,12 @@ scenario_window_manager() {
 }
 
 # The topmost row of the memo's picture where "Notiz am Ende" is drawn: the only text there
-# that reaches past the result lines' width.
+# that reaches past the result lines' width. The strip is read as one raw byte a row, the
+# same from every ImageMagick (its txt: listing is written differently by 6 and 7).
 typed_line_row() {
     convert "$1" -crop 15x+60+0 +repage -colorspace Gray -negate -threshold 25% \
-        -resize "1x$(identify -format %h "$1")!" txt:- |
-        awk -F'[,:( ]+' 'NR > 1 && $4 + 0 > 0 { print $2; found = 1; exit } END { if (!found) print "none" }'
+        -resize "1x$(identify -format %h "$1")!" -depth 8 gray:- | od -An -v -tu1 -w1 |
+        awk '$1 > 0 { print NR - 1; found = 1; exit } END { if (!found) print "none" }'
 }
 
 # The inside of the memo, where its text is drawn.
