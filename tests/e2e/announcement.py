@@ -60,8 +60,8 @@ def main():
         return False
 
     def tell_when_registered():
-        # The registration goes to the registry without an answer; the registry's list
-        # shows when it has been taken, and the program told of it.
+        # The registry tells the programs on the bus of a listener when it takes it in;
+        # its list of listeners shows when it has.
         if not any(event.lower().startswith(EVENT) for event in registered_events()):
             return True
         print("listening", flush=True)
