@@ -58,7 +58,13 @@ BENCHMARK(BM_PrunedSearch);
 BENCHMARK(BM_PlainLoopsPeer);
 BENCHMARK(BM_BruteForcePeer);
 
-const ResultSink CountingSink = [](const ResultLine& line) { benchmark::DoNotOptimize(line); };
+// The line's text is handed over as a pointer that the optimizer must assume is read, so
+// that building the line cannot be left out.
+const ResultSink CountingSink = [](const ResultLine& line)
+{
+    const char* text = line.data();
+    benchmark::DoNotOptimize(text);
+};
 
 const std::vector<TMeasuredPiece> Pieces = {
     {"pruned", [] { FindPolydivisibleNumbers(CountingSink); }},

@@ -1,6 +1,8 @@
 #include "controls/Accessibility.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
+#include <QString>
 #include <QVariant>
 #include <QWidget>
 
@@ -55,4 +57,13 @@ void AnnounceAs(QWidget& widget, TAccessibleRole role)
     }();
     (void)installed;
     widget.setProperty(AccessibleRoleProperty, static_cast<int>(role));
+}
+
+void AnnouncePolitely([[maybe_unused]] QWidget& source, [[maybe_unused]] const QString& message)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(&source, message);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#endif
 }

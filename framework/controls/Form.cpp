@@ -235,7 +235,7 @@ void TForm::WindowGeometryChanged()
     {
         return;
     }
-    if (!frameFitted_ && FitClientToFrame())
+    if (!frameFitted_ && FitClientToFrame(*placement_))
     {
         return;
     }
@@ -246,18 +246,18 @@ void TForm::WindowGeometryChanged()
     }
 }
 
-bool TForm::FitClientToFrame()
+bool TForm::FitClientToFrame(const TPlacement& placed)
 {
     const QMargins frame = window_.FramePixels();
     if (frame.isNull())
     {
         return false;
     }
-    WindowFrameKnown(frame.left() + frame.right(), frame.top() + frame.bottom());
+    WindowFrameKnown(frame.left() + frame.right(), frame.top() + frame.bottom(), placed);
     return true;
 }
 
-void TForm::WindowFrameKnown(int frameWidth, int frameHeight)
+void TForm::WindowFrameKnown(int frameWidth, int frameHeight, const TPlacement& placed)
 {
     // The window manager adds its frame after the window is mapped; only then is it known
     // how much of the outer size is left for the client area. This is done once: later
@@ -268,7 +268,7 @@ void TForm::WindowFrameKnown(int frameWidth, int frameHeight)
     frameHeight_ = frameHeight;
     if (window_.windowState() == Qt::WindowNoState)
     {
-        SetBounds(placement_->Left, placement_->Top, placement_->Width, placement_->Height);
+        SetBounds(placed.Left, placed.Top, placed.Width, placed.Height);
     }
 }
 

@@ -88,9 +88,15 @@ class TForm : public TControl
     // the client area is fitted to the frame, or later by the window manager or the user,
     // whose bounds are recorded.
     void WindowGeometryChanged();
-    // Fits the client area to the window manager's frame once it is known; false until then.
-    bool FitClientToFrame();
-    void WindowFrameKnown(int frameWidth, int frameHeight);
+    // Where a window was put when it first appeared.
+    struct TPlacement
+    {
+        int Left, Top, Width, Height;
+    };
+    // Fits the client area of the window, put at placed, to the window manager's frame once
+    // it is known; false until then.
+    bool FitClientToFrame(const TPlacement& placed);
+    void WindowFrameKnown(int frameWidth, int frameHeight, const TPlacement& placed);
 
     void PlaceOnScreen();
     void FocusFirstControl();
@@ -105,10 +111,6 @@ class TForm : public TControl
     int textHeight_ = 13;
     // Where the window was put when it first appeared; its client size is fitted to that
     // once the window manager's frame is known.
-    struct TPlacement
-    {
-        int Left, Top, Width, Height;
-    };
     std::optional<TPlacement> placement_;
     bool frameFitted_ = false;
     // The window manager's frame, in the screen's pixels.

@@ -141,6 +141,12 @@ class TMemoLines : public TStrings
         }
         cursor.insertText(insertion);
         ShowLine(index);
+        // A screen reader reads the new line out while the focus stays where it is, on the
+        // button that asked for it. An empty line has nothing to say.
+        if (!line.isEmpty())
+        {
+            AnnouncePolitely(editor_, line);
+        }
         return index;
     }
 

@@ -7,6 +7,18 @@ import time
 
 import pyatspi
 
+# The roles, told apart by their AT-SPI values and named here once: at-spi2 renames some of
+# them from one release to the next (the push button's name is "button" in at-spi2-core 2.56)
+# while the values stay. A role not in the table prints as its number and at-spi2's name.
+ROLE_NAMES = {
+    pyatspi.ROLE_FRAME: "frame",
+    pyatspi.ROLE_PANEL: "panel",
+    pyatspi.ROLE_TEXT: "text",
+    pyatspi.ROLE_FILLER: "filler",
+    pyatspi.ROLE_SCROLL_BAR: "scroll bar",
+    pyatspi.ROLE_PUSH_BUTTON: "push button",
+}
+
 
 def find_application(name):
     deadline = time.monotonic() + 10
@@ -16,6 +28,11 @@ def find_application(name):
                 return application
         time.sleep(0.2)
     return None
+
+
+def role(node):
+    value = node.getRole()
+    return ROLE_NAMES.get(value, f"role {int(value)} ({node.getRoleName()})")
 
 
 def shortcut(node):
@@ -28,16 +45,22 @@ def shortcut(node):
 
 def walk(node, depth):
     focused = node.getState().contains(pyatspi.STATE_FOCUSED)
-    print(f"{depth} {node.getRoleName()} | {node.name} | {shortcut(node)} | "
+    print(f"{depth} {role(node)} | {node.name} | {shortcut(node)} | "
           f"{'focused' if focused else ''}")
     for child in node:
         if child is not None:
             walk(child, depth + 1)
 
 
-application = find_application(sys.argv[1])
-if application is None:
-    print(f"{sys.argv[1]} is not on the accessibility bus")
-    sys.exit(1)
-for window in application:
-    walk(window, 1)
+def main():
+    application = find_application(sys.argv[1])
+    if application is None:
+        print(f"{sys.argv[1]} is not on the accessibility bus")
+        return 1
+    for window in application:
+        walk(window, 1)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -382,11 +382,12 @@ scenario_window_manager() {
 }
 
 # The topmost row of the memo's picture where "Notiz am Ende" is drawn: the only text there
-# that reaches past the result lines' width.
+# that reaches past the result lines' width. The strip is read as one raw byte a row, the
+# same from every ImageMagick (its txt: listing is written differently by 6 and 7).
 typed_line_row() {
     convert "$1" -crop 15x+60+0 +repage -colorspace Gray -negate -threshold 25% \
-        -resize "1x$(identify -format %h "$1")!" txt:- |
-        awk -F'[,:( ]+' 'NR > 1 && $4 + 0 > 0 { print $2; found = 1; exit } END { if (!found) print "none" }'
+        -resize "1x$(identify -format %h "$1")!" -depth 8 gray:- | od -An -v -tu1 -w1 |
+        awk '$1 > 0 { print NR - 1; found = 1; exit } END { if (!found) print "none" }'
 }
 
 # The inside of the memo, where its text is drawn.
@@ -493,6 +494,23 @@ scenario_accessibility() {
         expect_eq "$(grep -c -F "$line" "$E2E_WORK/tree.txt")" 1 "announced: $line"
     done
     expect_eq "$(grep -c "| focused$" "$E2E_WORK/tree.txt")" 1 "only the memo reports focus"
+    # A press's new line is read out to a screen reader, the focus staying on the button,
+    # where the program's Qt can say it; the listener tells which Qt the program reports.
+    /usr/bin/python3 "$E2E_DIR/announcement.py" ziffernreigen "$E2E_DEADLINE" \
+        >"$E2E_WORK/announced.txt" 2>&1 &
+    local listener=$!
+    E2E_PIDS+=("$listener")
+    await "the announcement listener to register" \
+        grep -q -E "^(listening|skipped|.* is not on)" "$E2E_WORK/announced.txt"
+    if grep -q "^skipped: " "$E2E_WORK/announced.txt"; then
+        cat "$E2E_WORK/announced.txt"
+    else
+        click_at "${COMPUTE_BUTTON[@]}"
+        wait "$listener"
+        cat "$E2E_WORK/announced.txt"
+        expect_eq "$(grep -v "^listening$" "$E2E_WORK/announced.txt")" \
+            "object:announcement | $RESULT | polite" "a press's line is announced, politely"
+    fi
     # The bus launcher that the session bus started goes with the bus.
     local launcher
     launcher=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \

@@ -21,7 +21,14 @@ template <class T> void CreateShownForm(TApplication& application, T*& form)
     application.CreateForm(form);
     ASSERT_NE(form, nullptr);
     form->Show();
+    // Qt is told directly which window is active, as a window manager would tell it: the
+    // offscreen platform and Wayland compositors leave activation to the program, and the
+    // tests need the focus in the window before they type. Qt 6.5 deprecates the call for
+    // programs, which should ask the window system instead; a test must not wait for that.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(&WidgetOf(*form));
+    QT_WARNING_POP
     ASSERT_TRUE(QTest::qWaitForWindowActive(&WidgetOf(*form)));
 }
 
