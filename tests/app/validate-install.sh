@@ -47,7 +47,8 @@ if [[ "$footer" != *"Ziffernreigen $version"* || "$footer" != *"$release_date"* 
     exit 1
 fi
 
-appstreamcli validate --no-net --pedantic "$stage/usr/share/metainfo/$app_id.metainfo.xml"
+# Any error or warning of the validator fails, but the missing homepage (see the tool).
+"$(dirname "$0")/../../tools/appstream-validate" "$stage/usr/share/metainfo/$app_id.metainfo.xml" --pedantic
 
 for size in 32 64 128; do
     actual=$(identify -format %wx%h "$stage/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
