@@ -20,6 +20,8 @@ endfunction()
 # project_version.
 function(ziffernreigen_check_debian_version changelog project_version)
     file(STRINGS "${changelog}" head LIMIT_COUNT 1)
+    # file(STRINGS) escapes the line's semicolon as a list's; the message shows the line.
+    string(REPLACE "\\;" ";" head "${head}")
     ziffernreigen_debian_version_matches("${head}" "${project_version}" matches)
     if(NOT matches)
         message(FATAL_ERROR "${changelog} names another version than ${project_version} "
