@@ -1,9 +1,11 @@
 #!/bin/bash
 # Stages an install and checks the desktop entry, the AppStream metainfo and the icons.
-# Usage: validate-install.sh BUILD_DIR APP_ID
+# Usage: validate-install.sh BUILD_DIR APP_ID VERSION RELEASE_DATE
 set -euo pipefail
 build_dir=$1
 app_id=$2
+version=$3
+release_date=$4
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 
@@ -30,16 +32,23 @@ grep -qx "Terminal=false" "$stage/usr/share/applications/$app_id.desktop"
 
 # The manual as man shows it names the buttons as the window does; its lines are joined, so
 # that where man breaks them does not matter.
-manual=$(MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$stage/usr/share/man/man1/ziffernreigen.1" 2>&1 |
-    tr -s ' \n' '  ')
+manual_lines=$(MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$stage/usr/share/man/man1/ziffernreigen.1" 2>&1)
+manual=$(tr -s ' \n' '  ' <<<"$manual_lines")
 for caption in "Ziffernreigen berechen!" "Wiederholen (Alt+W)" "Schließen (Alt+C)"; do
     if [[ "$manual" != *"$caption"* ]]; then
         echo "the manual does not say: $caption"
         exit 1
     fi
 done
+# Its last line, as man sets it, names the program's version and release date.
+footer=$(grep -v '^[[:space:]]*$' <<<"$manual_lines" | tail -n 1)
+if [[ "$footer" != *"Ziffernreigen $version"* || "$footer" != *"$release_date"* ]]; then
+    echo "the manual's footer does not name Ziffernreigen $version of $release_date: $footer"
+    exit 1
+fi
 
-appstreamcli validate --no-net --pedantic "$stage/usr/share/metainfo/$app_id.metainfo.xml"
+# Any error or warning of the validator fails, but the missing homepage (see the tool).
+"$(dirname "$0")/../../tools/appstream-validate" "$stage/usr/share/metainfo/$app_id.metainfo.xml" --pedantic
 
 for size in 32 64 128; do
     actual=$(identify -format %wx%h "$stage/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")

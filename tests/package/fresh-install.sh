@@ -1,16 +1,16 @@
 #!/bin/bash
-# The package on a brand-new minimal Debian 12 root, as Debian and a person would meet it:
-# the binary package is built from the source package there by an unprivileged user, with its
-# tests; apt installs it; the program must be on PATH, its desktop entry and icons where the
-# desktop looks, its window must open for a normal user on an X server and Alt+C end it with
-# status 0; the package's autopkgtest must pass; and apt purge must leave none of its files
-# behind. Needs root and a reachable Debian mirror; says why and passes when the machine
-# allows neither.
-# Usage: fresh-install.sh PACKAGE_DIR (holding the .dsc and its tarball)
-set -uo pipefail
+# The package on brand-new minimal Debian roots, Debian 12 and Debian 13 at once, as Debian and
+# a person would meet it: in each, the binary package is built from the source package by an
+# unprivileged user, with its tests, and both are linted with that release's own lintian; apt
+# installs it; the program must be on PATH, its desktop entry and icons where the desktop
+# looks, its window must open for a normal user on an X server and Alt+C end it with status 0;
+# the package's autopkgtest must pass; and apt purge must leave none of its files behind. Each
+# root's lines carry its release's name. Needs root and a reachable Debian mirror; says why
+# and passes when the machine allows neither.
+# Usage: fresh-install.sh PACKAGE_DIR [RELEASE...] (holding the .dsc and its tarball; the
+# releases by code name, bookworm and trixie unless named)
 packages=$(realpath "$1")
-E2E_DIR=$(cd "$(dirname "$0")/../e2e" && pwd)
-source "$E2E_DIR/desktop.sh"
+shift
 mirror=http://deb.debian.org/debian
 user=tester
 
@@ -19,6 +19,31 @@ skip() {
     exit 0
 }
 
+[[ $(id -u) -eq 0 ]] || skip "needs root, for debootstrap, chroot and its mounts"
+command -v debootstrap >/dev/null || skip "needs debootstrap, which is not installed"
+dsc=$(ls "$packages"/*.dsc 2>/dev/null | head -n1)
+[[ -n "$dsc" ]] || { echo "no source package in $packages"; exit 1; }
+
+# Each release's root in a process of its own, all at once; the lines of each carry its name,
+# and the test fails when one of them fails.
+if [[ -z "${FRESH_ROOT_RELEASE:-}" ]]; then
+    releases=("$@")
+    ((${#releases[@]} > 0)) || releases=(bookworm trixie)
+    pids=()
+    for release in "${releases[@]}"; do
+        (FRESH_ROOT_RELEASE=$release bash "$0" "$packages" 2>&1 | sed -u "s/^/[$release] /") &
+        pids+=($!)
+    done
+    status=0
+    for i in "${!releases[@]}"; do
+        wait "${pids[i]}" || { echo "FAILED: the fresh ${releases[i]} root"; status=1; }
+    done
+    exit "$status"
+fi
+release=$FRESH_ROOT_RELEASE
+E2E_DIR=$(cd "$(dirname "$0")/../e2e" && pwd)
+source "$E2E_DIR/desktop.sh"
+
 # Shows the end of a step's log and ends the test.
 step_failed() {
     tail -n 30 "$E2E_WORK/$2"
@@ -26,18 +51,15 @@ step_failed() {
     finish
 }
 
-[[ $(id -u) -eq 0 ]] || skip "needs root, for debootstrap, chroot and its mounts"
-command -v debootstrap >/dev/null || skip "needs debootstrap, which is not installed"
-dsc=$(ls "$packages"/*.dsc 2>/dev/null | head -n1)
-[[ -n "$dsc" ]] || { echo "no source package in $packages"; exit 1; }
-
-# The root is made once and kept, with the packages apt fetched, for later runs.
+# The root is made once and kept, with the packages apt fetched (each release's apart, so
+# that the roots' apt runs do not wait for each other's lock), for later runs.
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/ziffernreigen
-tarball=$cache/bookworm-minbase.tar
-mkdir -p "$cache/archives/partial"
+tarball=$cache/$release-minbase.tar
+archives=$cache/archives-$release
+mkdir -p "$archives/partial"
 if [[ ! -s "$tarball" ]]; then
-    echo "making a minimal Debian 12 root once, in $tarball"
-    debootstrap --variant=minbase bookworm "$E2E_WORK/new" "$mirror" >"$E2E_WORK/debootstrap.log" 2>&1 ||
+    echo "making a minimal $release root once, in $tarball"
+    debootstrap --variant=minbase "$release" "$E2E_WORK/new" "$mirror" >"$E2E_WORK/debootstrap.log" 2>&1 ||
         { tail -n 5 "$E2E_WORK/debootstrap.log"; skip "cannot reach the Debian mirror $mirror"; }
     tar -C "$E2E_WORK/new" -cf "$tarball.part" . && mv "$tarball.part" "$tarball"
     rm -rf "$E2E_WORK/new"
@@ -64,7 +86,7 @@ bind() {
     mount --bind "$1" "$root$2" && mounts+=("$root$2")
 }
 mount -t proc proc "$root/proc" && mounts+=("$root/proc")
-bind "$cache/archives" /var/cache/apt/archives
+bind "$archives" /var/cache/apt/archives
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 in_root() {
     chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
@@ -96,6 +118,15 @@ else
     step_failed "building the binary package from $dsc_name" build.log
 fi
 deb=$(cd "$root/home/$user/source" && ls ziffernreigen_*.deb)
+
+# Both packages, with the lintian of this release.
+in_root apt-get install -y -q --no-install-recommends lintian >"$E2E_WORK/lintian-install.log" 2>&1 ||
+    step_failed "installing lintian" lintian-install.log
+if as_user "cd source && tree/tools/lint-package ziffernreigen_*.changes $dsc_name" >"$E2E_WORK/lintian.log" 2>&1; then
+    echo "ok: lintian $(in_root dpkg-query -W -f='${Version}' lintian) finds no error or warning in $dsc_name and the binary packages"
+else
+    step_failed "lintian on the packages built here" lintian.log
+fi
 
 if in_root sh -c "cd /home/$user/source && apt-get install -y -q ./$deb" >"$E2E_WORK/install.log" 2>&1; then
     echo "ok: apt install ./$deb"
@@ -144,4 +175,5 @@ while IFS= read -r file; do
     [[ -e "$root$file" && ! -d "$root$file" ]] && left+=("$file")
 done <"$E2E_WORK/files"
 expect_eq "${left[*]}" "" "apt purge leaves none of the package's files"
+echo "the fresh $release root took $SECONDS s"
 finish
