@@ -3,6 +3,7 @@
 #include "controls/ControlWidget.h"
 #include "qt/Accessibility.h"
 #include "qt/Conversions.h"
+#include "qt/MapRequestRetry.h"
 #include "qt/WindowFrame.h"
 
 #include <QCloseEvent>
@@ -153,6 +154,7 @@ void TForm::Show()
         PlaceOnScreen();
     }
     window_.show();
+    RetryMapRequestUntilManaged(*window_.windowHandle());
 }
 
 bool TForm::Visible() const
