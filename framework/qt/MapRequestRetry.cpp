@@ -75,12 +75,20 @@ const TXcbCalls& XcbCalls()
     return calls;
 }
 
-// A reply from libxcb, which the caller frees with free().
+// A reply from libxcb, freed with free().
 template <typename TReply> using TReplyPointer = std::unique_ptr<TReply, decltype(&std::free)>;
 
-template <typename TReply> TReplyPointer<TReply> Owned(TReply* reply)
+// The reply to the request of cookie, or nullptr. An error in its place only says that the
+// window is gone, which the missing reply says as well; taken here, it does not reach Qt,
+// which would print it.
+template <typename TReply, typename TCookie>
+TReplyPointer<TReply> Reply(TReply* (*read)(xcb_connection_t*, TCookie, xcb_generic_error_t**),
+                            xcb_connection_t* connection, TCookie cookie)
 {
-    return TReplyPointer<TReply>(reply, &std::free);
+    xcb_generic_error_t* error = nullptr;
+    TReplyPointer<TReply> reply(read(connection, cookie, &error), &std::free);
+    std::free(error);
+    return reply;
 }
 
 // An atom asked for at once and read only when it is first needed, so that starting the
@@ -98,7 +106,7 @@ class TLazyAtom
         if (!read_)
         {
             read_ = true;
-            const auto reply = Owned(XcbCalls().InternAtomReply(connection, cookie_, nullptr));
+            const auto reply = Reply(XcbCalls().InternAtomReply, connection, cookie_);
             atom_ = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
         }
         return atom_;
@@ -127,18 +135,8 @@ class TMapRequestRetry : public QObject, public QAbstractNativeEventFilter
     {
         timer_.setSingleShot(true);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { Look(); });
+        // The filter takes itself out of the application when it goes.
         QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-
-    TMapRequestRetry(const TMapRequestRetry&) = delete;
-    TMapRequestRetry& operator=(const TMapRequestRetry&) = delete;
-
-    ~TMapRequestRetry() override
-    {
-        if (QCoreApplication::instance() != nullptr)
-        {
-            QCoreApplication::instance()->removeNativeEventFilter(this);
-        }
     }
 
     // Watches from now on, from the first look.
@@ -197,10 +195,9 @@ class TMapRequestRetry : public QObject, public QAbstractNativeEventFilter
         const auto stateCookie =
             xcb.GetProperty(connection_, 0, window, wmState, XCB_ATOM_ANY, 0, 0);
         const auto treeCookie = xcb.QueryTree(connection_, window);
-        const auto attributes =
-            Owned(xcb.GetWindowAttributesReply(connection_, attributesCookie, nullptr));
-        const auto state = Owned(xcb.GetPropertyReply(connection_, stateCookie, nullptr));
-        const auto tree = Owned(xcb.QueryTreeReply(connection_, treeCookie, nullptr));
+        const auto attributes = Reply(xcb.GetWindowAttributesReply, connection_, attributesCookie);
+        const auto state = Reply(xcb.GetPropertyReply, connection_, stateCookie);
+        const auto tree = Reply(xcb.QueryTreeReply, connection_, treeCookie);
         if (attributes == nullptr || state == nullptr || tree == nullptr)
         {
             return false; // The window is gone.
@@ -215,8 +212,8 @@ class TMapRequestRetry : public QObject, public QAbstractNativeEventFilter
         // Without a window manager the request is not redirected, and whatever keeps the
         // window unmapped is none of this watch's business; a window manager that comes
         // later starts the watch anew.
-        const auto screen = Owned(xcb.GetWindowAttributesReply(
-            connection_, xcb.GetWindowAttributes(connection_, tree->root), nullptr));
+        const auto screen = Reply(xcb.GetWindowAttributesReply, connection_,
+                                  xcb.GetWindowAttributes(connection_, tree->root));
         if (screen == nullptr ||
             (screen->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) == 0)
         {
