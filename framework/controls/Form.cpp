@@ -2,6 +2,7 @@
 
 #include "controls/Accessibility.h"
 #include "controls/ControlWidget.h"
+#include "controls/MapRequestRetry.h"
 #include "controls/WindowFrame.h"
 #include "qt/Conversions.h"
 
@@ -153,6 +154,7 @@ void TForm::Show()
         PlaceOnScreen();
     }
     window_.show();
+    RetryMapRequestUntilManaged(*window_.windowHandle());
 }
 
 bool TForm::Visible() const

@@ -101,9 +101,20 @@ await() {
 }
 
 # Starts Xvfb on a display number it picks itself, then openbox with the tests' own
-# configuration. Optional: the screen's dots per inch and its size.
+# configuration, and returns once openbox handles windows. Optional: the screen's dots per
+# inch and its size.
 start_desktop() {
+    start_x_server "$@"
+    start_window_manager
+}
+
+# Starts Xvfb on a display number it picks itself and points the programs started after it
+# there. Optional: the screen's dots per inch and its size.
+start_x_server() {
     local dpi=${1:-96} size=${2:-1280x1024}
+    # The display's number is awaited in a file that an earlier server of the test may
+    # have written.
+    rm -f "$E2E_WORK/display"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp -noreset \
         3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
@@ -112,10 +123,37 @@ start_desktop() {
     export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
-    openbox --config-file "$E2E_DIR/openbox-rc.xml" >"$E2E_WORK/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    wait_until "$E2E_DEADLINE" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        { echo "openbox did not start:"; cat "$E2E_WORK/openbox.log"; exit 1; }
+}
+
+# Starts openbox and waits until it is ready. Its _NET_SUPPORTING_WM_CHECK on the root window
+# does not say so: openbox sets it long before it handles map requests, and a window mapped
+# in between can stay unmapped. The command openbox runs once it has started does: it writes
+# "ready" into a pipe that the shell holds open, as the shell that starts openbox writes
+# openbox's process id and, should openbox end, "ended". (Each opens the pipe for reading and
+# writing, so that none can block once the test has stopped listening.)
+start_window_manager() {
+    local ready=$E2E_WORK/openbox-ready pipe line pid="" state=""
+    mkfifo "$ready"
+    exec {pipe}<>"$ready"
+    (
+        exec {pipe}<&-
+        openbox --config-file "$E2E_DIR/openbox-rc.xml" \
+            --startup "sh -c 'echo ready 1<>\"\$0\"' '$ready'" >"$E2E_WORK/openbox.log" 2>&1 &
+        echo "$!" 1<>"$ready"
+        wait $!
+        echo ended 1<>"$ready"
+    ) &
+    while [[ -z "$pid" || -z "$state" ]] && read -r -t "$E2E_DEADLINE" -u "$pipe" line; do
+        [[ "$line" =~ ^[0-9]+$ ]] && pid=$line || state=$line
+    done
+    exec {pipe}<&-
+    [[ -n "$pid" ]] && E2E_PIDS+=("$pid")
+    [[ "$state" == ready ]] || { echo "openbox did not start:"; cat "$E2E_WORK/openbox.log"; exit 1; }
+}
+
+# True once the program's window is mapped and framed by the window manager; sets WINDOW.
+window_managed() {
+    find_window && xprop -id "$WINDOW" _NET_FRAME_EXTENTS | grep -q =
 }
 
 # The program's visible window named Ziffernreigen, if there is one.

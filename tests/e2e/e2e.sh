@@ -27,6 +27,32 @@ scenario_start() {
     expect_eq "$(memo_text)" "Hallo" "typing at start goes into the memo"
 }
 
+# Started at the same moment as its window manager, as an .xinitrc or a session's autostart
+# starts them: the window comes up, mapped and framed, however the two meet. Each trial has
+# an X server of its own, so that openbox starts afresh beside the program; the first trial
+# in which the window does not come up ends the test.
+scenario_started_beside_window_manager() {
+    local trial trials=10 managed=0 first i
+    for ((trial = 1; trial <= trials; ++trial)); do
+        first=${#E2E_PIDS[@]}
+        start_x_server
+        openbox --config-file "$E2E_DIR/openbox-rc.xml" >"$E2E_WORK/openbox.log" 2>&1 &
+        E2E_PIDS+=($!)
+        "$PROGRAM" >"$E2E_WORK/program.log" 2>&1 &
+        PROGRAM_PID=$!
+        E2E_PIDS+=("$PROGRAM_PID")
+        await "the window to be mapped and framed in trial $trial" window_managed || break
+        managed=$((managed + 1))
+        # The program and openbox first, then their X server, whose end would end them.
+        for ((i = ${#E2E_PIDS[@]} - 1; i >= first; --i)); do
+            kill "${E2E_PIDS[i]}"
+            wait "${E2E_PIDS[i]}"
+        done
+        E2E_PIDS=("${E2E_PIDS[@]:0:first}")
+    done
+    expect_eq "$managed" "$trials" "trials in which the window came up beside a starting openbox"
+}
+
 scenario_compute() {
     start_desktop
     start_program

@@ -1,0 +1,258 @@
+#include "controls/MapRequestRetry.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLibrary>
+#include <QTimer>
+#include <QWindow>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+
+// The first look comes when a window manager that is up has long mapped the window; later
+// looks wait ever longer, up to a few seconds, so that a window manager that is slow to
+// start under load is still asked again once it handles requests, and the watch ends
+// within a minute however the window manager behaves.
+constexpr std::chrono::milliseconds FirstLook = 100ms;
+constexpr std::chrono::milliseconds LongestWait = 2s;
+constexpr std::chrono::milliseconds WatchTime = 60s;
+
+// The libxcb calls that the watch needs, taken from the libxcb that every Qt process on X11
+// has loaded already; the program does not link libxcb itself (see WindowFrame.cpp).
+struct TXcbCalls
+{
+    decltype(&xcb_intern_atom) InternAtom;
+    decltype(&xcb_intern_atom_reply) InternAtomReply;
+    decltype(&xcb_get_window_attributes) GetWindowAttributes;
+    decltype(&xcb_get_window_attributes_reply) GetWindowAttributesReply;
+    decltype(&xcb_get_property) GetProperty;
+    decltype(&xcb_get_property_reply) GetPropertyReply;
+    decltype(&xcb_query_tree) QueryTree;
+    decltype(&xcb_query_tree_reply) QueryTreeReply;
+    decltype(&xcb_map_window) MapWindow;
+    decltype(&xcb_flush) Flush;
+
+    bool Complete() const
+    {
+        return InternAtom != nullptr && InternAtomReply != nullptr &&
+               GetWindowAttributes != nullptr && GetWindowAttributesReply != nullptr &&
+               GetProperty != nullptr && GetPropertyReply != nullptr && QueryTree != nullptr &&
+               QueryTreeReply != nullptr && MapWindow != nullptr && Flush != nullptr;
+    }
+};
+
+template <typename TCall> TCall Resolve(QLibrary& library, const char* name)
+{
+    return reinterpret_cast<TCall>(library.resolve(name));
+}
+
+const TXcbCalls& XcbCalls()
+{
+    static const TXcbCalls calls = []
+    {
+        QLibrary xcb(QStringLiteral("xcb"), 1);
+        return TXcbCalls{
+            Resolve<decltype(&xcb_intern_atom)>(xcb, "xcb_intern_atom"),
+            Resolve<decltype(&xcb_intern_atom_reply)>(xcb, "xcb_intern_atom_reply"),
+            Resolve<decltype(&xcb_get_window_attributes)>(xcb, "xcb_get_window_attributes"),
+            Resolve<decltype(&xcb_get_window_attributes_reply)>(xcb,
+                                                                "xcb_get_window_attributes_reply"),
+            Resolve<decltype(&xcb_get_property)>(xcb, "xcb_get_property"),
+            Resolve<decltype(&xcb_get_property_reply)>(xcb, "xcb_get_property_reply"),
+            Resolve<decltype(&xcb_query_tree)>(xcb, "xcb_query_tree"),
+            Resolve<decltype(&xcb_query_tree_reply)>(xcb, "xcb_query_tree_reply"),
+            Resolve<decltype(&xcb_map_window)>(xcb, "xcb_map_window"),
+            Resolve<decltype(&xcb_flush)>(xcb, "xcb_flush"),
+        };
+    }();
+    return calls;
+}
+
+// A reply from libxcb, freed with free().
+template <typename TReply> using TReplyPointer = std::unique_ptr<TReply, decltype(&std::free)>;
+
+// The reply to the request of cookie, or nullptr. An error in its place only says that the
+// window is gone, which the missing reply says as well; taken here, it does not reach Qt,
+// which would print it.
+template <typename TReply, typename TCookie>
+TReplyPointer<TReply> Reply(TReply* (*read)(xcb_connection_t*, TCookie, xcb_generic_error_t**),
+                            xcb_connection_t* connection, TCookie cookie)
+{
+    xcb_generic_error_t* error = nullptr;
+    TReplyPointer<TReply> reply(read(connection, cookie, &error), &std::free);
+    std::free(error);
+    return reply;
+}
+
+// An atom asked for at once and read only when it is first needed, so that starting the
+// watch waits for nothing.
+class TLazyAtom
+{
+  public:
+    TLazyAtom(xcb_connection_t* connection, const char* name, std::size_t length)
+        : cookie_(XcbCalls().InternAtom(connection, 0, static_cast<std::uint16_t>(length), name))
+    {
+    }
+
+    xcb_atom_t Get(xcb_connection_t* connection)
+    {
+        if (!read_)
+        {
+            read_ = true;
+            const auto reply = Reply(XcbCalls().InternAtomReply, connection, cookie_);
+            atom_ = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        }
+        return atom_;
+    }
+
+  private:
+    xcb_intern_atom_cookie_t cookie_;
+    bool read_ = false;
+    xcb_atom_t atom_ = XCB_ATOM_NONE;
+};
+
+template <std::size_t Size>
+TLazyAtom LazyAtom(xcb_connection_t* connection, const char (&name)[Size])
+{
+    return TLazyAtom(connection, name, Size - 1);
+}
+
+// The watch over one window; a child of the window, so it goes with it.
+class TMapRequestRetry : public QObject, public QAbstractNativeEventFilter
+{
+  public:
+    TMapRequestRetry(QWindow& window, xcb_connection_t* connection)
+        : QObject(&window), window_(&window), connection_(connection),
+          wmState_(LazyAtom(connection, "WM_STATE")),
+          wmCheck_(LazyAtom(connection, "_NET_SUPPORTING_WM_CHECK"))
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Look(); });
+        // The filter takes itself out of the application when it goes.
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    // Watches from now on, from the first look.
+    void Start()
+    {
+        started_ = std::chrono::steady_clock::now();
+        wait_ = FirstLook;
+        timer_.start(wait_);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+        {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+        {
+            return false;
+        }
+        // Of the windows that Qt hears property changes of, only the root carries the
+        // window manager's check window: a window manager has just taken over the screen.
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        if (change->state == XCB_PROPERTY_NEW_VALUE && change->atom == wmCheck_.Get(connection_) &&
+            window_->isVisible())
+        {
+            Start();
+        }
+        return false;
+    }
+
+  private:
+    void Look()
+    {
+        if (!window_->isVisible() || !AskAgainIfUnhandled())
+        {
+            return;
+        }
+        const auto watched = std::chrono::steady_clock::now() - started_;
+        if (watched + wait_ < WatchTime)
+        {
+            wait_ = std::min(wait_ * 2, LongestWait);
+            timer_.start(wait_);
+        }
+    }
+
+    // Makes the map request again when the window is still unmapped and unmanaged while a
+    // window manager redirects map requests; false when there is nothing more to wait for.
+    bool AskAgainIfUnhandled()
+    {
+        const TXcbCalls& xcb = XcbCalls();
+        const auto window = static_cast<xcb_window_t>(window_->winId());
+        const xcb_atom_t wmState = wmState_.Get(connection_);
+        const auto attributesCookie = xcb.GetWindowAttributes(connection_, window);
+        const auto stateCookie =
+            xcb.GetProperty(connection_, 0, window, wmState, XCB_ATOM_ANY, 0, 0);
+        const auto treeCookie = xcb.QueryTree(connection_, window);
+        const auto attributes = Reply(xcb.GetWindowAttributesReply, connection_, attributesCookie);
+        const auto state = Reply(xcb.GetPropertyReply, connection_, stateCookie);
+        const auto tree = Reply(xcb.QueryTreeReply, connection_, treeCookie);
+        if (attributes == nullptr || state == nullptr || tree == nullptr)
+        {
+            return false; // The window is gone.
+        }
+        // Mapped, or taken in by a window manager that keeps it unmapped for now (on another
+        // desktop, minimized): the window manager has handled the request.
+        if (attributes->map_state != XCB_MAP_STATE_UNMAPPED || state->type != XCB_ATOM_NONE ||
+            tree->parent != tree->root)
+        {
+            return false;
+        }
+        // Without a window manager the request is not redirected, and whatever keeps the
+        // window unmapped is none of this watch's business; a window manager that comes
+        // later starts the watch anew.
+        const auto screen = Reply(xcb.GetWindowAttributesReply, connection_,
+                                  xcb.GetWindowAttributes(connection_, tree->root));
+        if (screen == nullptr ||
+            (screen->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) == 0)
+        {
+            return false;
+        }
+        // Each request reaches the window manager anew, and wakes one that holds an earlier
+        // one unread; a window manager that has begun managing the window takes a repeated
+        // request as a plain request to show it.
+        xcb.MapWindow(connection_, window);
+        xcb.Flush(connection_);
+        return true;
+    }
+
+    QWindow* window_;
+    xcb_connection_t* connection_;
+    TLazyAtom wmState_;
+    TLazyAtom wmCheck_;
+    QTimer timer_;
+    std::chrono::steady_clock::time_point started_;
+    std::chrono::milliseconds wait_ = FirstLook;
+};
+
+} // namespace
+
+void RetryMapRequestUntilManaged(QWindow& window)
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr || !XcbCalls().Complete())
+    {
+        return;
+    }
+    for (QObject* child : window.children())
+    {
+        if (auto* retry = dynamic_cast<TMapRequestRetry*>(child))
+        {
+            retry->Start();
+            return;
+        }
+    }
+    // Owned by the window, as its child.
+    (new TMapRequestRetry(window, x11->connection()))->Start();
+}
