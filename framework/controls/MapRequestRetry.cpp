@@ -1,15 +1,15 @@
 #include "controls/MapRequestRetry.h"
 
+#include "controls/XcbCalls.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <xcb/xcb.h>
 
 namespace
 {
@@ -23,57 +23,6 @@ using namespace std::chrono_literals;
 constexpr std::chrono::milliseconds FirstLook = 100ms;
 constexpr std::chrono::milliseconds LongestWait = 2s;
 constexpr std::chrono::milliseconds WatchTime = 60s;
-
-// The libxcb calls that the watch needs, taken from the libxcb that every Qt process on X11
-// has loaded already; the program does not link libxcb itself (see WindowFrame.cpp).
-struct TXcbCalls
-{
-    decltype(&xcb_intern_atom) InternAtom;
-    decltype(&xcb_intern_atom_reply) InternAtomReply;
-    decltype(&xcb_get_window_attributes) GetWindowAttributes;
-    decltype(&xcb_get_window_attributes_reply) GetWindowAttributesReply;
-    decltype(&xcb_get_property) GetProperty;
-    decltype(&xcb_get_property_reply) GetPropertyReply;
-    decltype(&xcb_query_tree) QueryTree;
-    decltype(&xcb_query_tree_reply) QueryTreeReply;
-    decltype(&xcb_map_window) MapWindow;
-    decltype(&xcb_flush) Flush;
-
-    bool Complete() const
-    {
-        return InternAtom != nullptr && InternAtomReply != nullptr &&
-               GetWindowAttributes != nullptr && GetWindowAttributesReply != nullptr &&
-               GetProperty != nullptr && GetPropertyReply != nullptr && QueryTree != nullptr &&
-               QueryTreeReply != nullptr && MapWindow != nullptr && Flush != nullptr;
-    }
-};
-
-template <typename TCall> TCall Resolve(QLibrary& library, const char* name)
-{
-    return reinterpret_cast<TCall>(library.resolve(name));
-}
-
-const TXcbCalls& XcbCalls()
-{
-    static const TXcbCalls calls = []
-    {
-        QLibrary xcb(QStringLiteral("xcb"), 1);
-        return TXcbCalls{
-            Resolve<decltype(&xcb_intern_atom)>(xcb, "xcb_intern_atom"),
-            Resolve<decltype(&xcb_intern_atom_reply)>(xcb, "xcb_intern_atom_reply"),
-            Resolve<decltype(&xcb_get_window_attributes)>(xcb, "xcb_get_window_attributes"),
-            Resolve<decltype(&xcb_get_window_attributes_reply)>(xcb,
-                                                                "xcb_get_window_attributes_reply"),
-            Resolve<decltype(&xcb_get_property)>(xcb, "xcb_get_property"),
-            Resolve<decltype(&xcb_get_property_reply)>(xcb, "xcb_get_property_reply"),
-            Resolve<decltype(&xcb_query_tree)>(xcb, "xcb_query_tree"),
-            Resolve<decltype(&xcb_query_tree_reply)>(xcb, "xcb_query_tree_reply"),
-            Resolve<decltype(&xcb_map_window)>(xcb, "xcb_map_window"),
-            Resolve<decltype(&xcb_flush)>(xcb, "xcb_flush"),
-        };
-    }();
-    return calls;
-}
 
 // A reply from libxcb, freed with free().
 template <typename TReply> using TReplyPointer = std::unique_ptr<TReply, decltype(&std::free)>;

@@ -1,55 +1,16 @@
 #include "controls/WindowFrame.h"
 
+#include "controls/XcbCalls.h"
+
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QWindow>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <xcb/xcb.h>
 
 namespace
 {
-
-// The libxcb calls that reading a window property needs, taken from the libxcb that every Qt
-// process on X11 has loaded already. The program does not link libxcb itself: as a library of
-// its own it would stand ahead of Qt's in the dynamic linker's search order, and every symbol
-// lookup of every library at start-up would test it first (half a million instructions, most
-// of the start-up cost above a bare Qt window's).
-struct TXcbCalls
-{
-    decltype(&xcb_intern_atom) InternAtom;
-    decltype(&xcb_intern_atom_reply) InternAtomReply;
-    decltype(&xcb_get_property) GetProperty;
-    decltype(&xcb_get_property_reply) GetPropertyReply;
-
-    bool Complete() const
-    {
-        return InternAtom != nullptr && InternAtomReply != nullptr && GetProperty != nullptr &&
-               GetPropertyReply != nullptr;
-    }
-};
-
-template <typename TCall> TCall Resolve(QLibrary& library, const char* name)
-{
-    return reinterpret_cast<TCall>(library.resolve(name));
-}
-
-const TXcbCalls& XcbCalls()
-{
-    static const TXcbCalls calls = []
-    {
-        QLibrary xcb(QStringLiteral("xcb"), 1);
-        return TXcbCalls{
-            Resolve<decltype(&xcb_intern_atom)>(xcb, "xcb_intern_atom"),
-            Resolve<decltype(&xcb_intern_atom_reply)>(xcb, "xcb_intern_atom_reply"),
-            Resolve<decltype(&xcb_get_property)>(xcb, "xcb_get_property"),
-            Resolve<decltype(&xcb_get_property_reply)>(xcb, "xcb_get_property_reply"),
-        };
-    }();
-    return calls;
-}
 
 // The frame extents that an X11 window manager has set on window: left, right, top,
 // bottom. Nothing when the platform is not X11 or the property is not set (yet).
