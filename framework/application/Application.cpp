@@ -1,5 +1,6 @@
 #include "application/Application.h"
 
+#include "application/CommandLine.h"
 #include "application/StandardStreams.h"
 #include "application/WindowSystem.h"
 #include "qt/EventDispatch.h"
@@ -58,6 +59,7 @@ void TApplication::Initialize()
     }
     initialized_ = true;
     KeepStandardStreamsOpen();
+    AnswerCommandLine();
     windowSystem_ = StartWindowSystem();
 }
 

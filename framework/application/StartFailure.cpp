@@ -1,0 +1,132 @@
+#include "application/StartFailure.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace
+{
+
+bool Says(const std::string& text, std::string_view words)
+{
+    const auto found = std::search(text.begin(), text.end(), words.begin(), words.end(),
+                                   [](char left, char right)
+                                   {
+                                       return std::tolower(static_cast<unsigned char>(left)) ==
+                                              std::tolower(static_cast<unsigned char>(right));
+                                   });
+    return found != text.end();
+}
+
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// The platform the user asks Qt for; Qt tries its own choice when it is empty.
+std::string AskedPlatform()
+{
+    return Environment("QT_QPA_PLATFORM");
+}
+
+std::string FirstLine(const std::string& text)
+{
+    const auto start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos)
+    {
+        return std::string();
+    }
+    const auto end = text.find_first_of("\r\n", start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The file the X libraries take the authorization from, as the user would look for it.
+std::string AuthorizationSource()
+{
+    if (const char* file = std::getenv("XAUTHORITY"); file != nullptr)
+    {
+        return *file != '\0' ? std::string("XAUTHORITY=") + file : "XAUTHORITY (empty)";
+    }
+    return Environment("HOME") + "/.Xauthority";
+}
+
+// libX11 writes the reason an X server gave for a refused connection to stderr; a server
+// that wants another authorization says so in words such as these.
+bool RefusedAuthorization(const std::string& written)
+{
+    return Says(written, "authoriz") || Says(written, "cookie");
+}
+
+// The display that variable names, as NamedDisplay gives it.
+std::string DisplayIn(const char* variable)
+{
+    const std::string display = Environment(variable);
+    return display.empty() ? std::string(variable) + " (empty)" : variable + ("=" + display);
+}
+
+} // namespace
+
+std::string NamedDisplay(std::string_view platform)
+{
+    return DisplayIn(platform.starts_with("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY");
+}
+
+bool IsBrokenConnection(const std::string& message)
+{
+    // The X platform says "The X11 connection broke", the Wayland platform "The Wayland
+    // connection broke" or, for other errors, "experienced a fatal error".
+    return Says(message, "connection broke") ||
+           (Says(message, "connection") && Says(message, "fatal error"));
+}
+
+std::string DescribeStartFailure(const TStartupOutput& held, const std::string& fatal)
+{
+    const std::string refusal = FirstLine(held.Written);
+    if (!refusal.empty() && RefusedAuthorization(held.Written))
+    {
+        return "the display " + NamedDisplay(AskedPlatform()) + " refused the authorization from " +
+               AuthorizationSource() + ": " + refusal;
+    }
+    for (const auto& [category, message, chatter] : held.Messages)
+    {
+        if (Says(message, "could not connect to display") ||
+            Says(message, "failed to create wl_display"))
+        {
+            const std::string variable =
+                AskedPlatform().starts_with("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
+            if (Environment(variable.c_str()).empty())
+            {
+                return "no display is set (" + variable + " is empty)";
+            }
+            return "the display " + NamedDisplay(AskedPlatform()) + " cannot be opened";
+        }
+        if (IsBrokenConnection(message))
+        {
+            const char* variable = Says(message, "wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
+            return "the connection to the display " + DisplayIn(variable) +
+                   " broke during the start";
+        }
+    }
+    // Qt's plugin loader says why a platform could not be loaded; a platform that loaded
+    // and gave up says why in its fatal message.
+    for (auto message = held.Messages.rbegin(); message != held.Messages.rend(); ++message)
+    {
+        if (message->Category == "qt.qpa.plugin" && !message->Chatter)
+        {
+            return FirstLine(message->Text);
+        }
+    }
+    if (const std::string reason = FirstLine(fatal); !reason.empty())
+    {
+        return reason;
+    }
+    for (auto message = held.Messages.rbegin(); message != held.Messages.rend(); ++message)
+    {
+        if (!message->Chatter)
+        {
+            return FirstLine(message->Text);
+        }
+    }
+    return "the window system ended the program during its start";
+}
