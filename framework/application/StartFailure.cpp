@@ -110,23 +110,24 @@ std::string DescribeStartFailure(const TStartupOutput& held, const std::string& 
     }
     // Qt's plugin loader says why a platform could not be loaded; a platform that loaded
     // and gave up says why in its fatal message.
-    for (auto message = held.Messages.rbegin(); message != held.Messages.rend(); ++message)
+    const auto& messages = held.Messages;
+    const auto fromLoader =
+        std::find_if(messages.rbegin(), messages.rend(),
+                     [](const auto& message)
+                     { return message.Category == "qt.qpa.plugin" && !message.Chatter; });
+    if (fromLoader != messages.rend())
     {
-        if (message->Category == "qt.qpa.plugin" && !message->Chatter)
-        {
-            return FirstLine(message->Text);
-        }
+        return FirstLine(fromLoader->Text);
     }
-    if (const std::string reason = FirstLine(fatal); !reason.empty())
+    if (std::string reason = FirstLine(fatal); !reason.empty())
     {
         return reason;
     }
-    for (auto message = held.Messages.rbegin(); message != held.Messages.rend(); ++message)
+    const auto warning = std::find_if(messages.rbegin(), messages.rend(),
+                                      [](const auto& message) { return !message.Chatter; });
+    if (warning != messages.rend())
     {
-        if (!message->Chatter)
-        {
-            return FirstLine(message->Text);
-        }
+        return FirstLine(warning->Text);
     }
     return "the window system ended the program during its start";
 }

@@ -2,6 +2,7 @@
 
 #include "application/ProgramEnd.h"
 #include "application/RunningMessages.h"
+#include "application/Sanitizer.h"
 #include "application/StartFailure.h"
 #include "application/ThreadShortage.h"
 
@@ -11,18 +12,10 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
+#include <string>
 #include <sys/mman.h>
+#include <sys/types.h>
 #include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/common_interface_defs.h>
-#define ZIFFERNREIGEN_SANITIZER_REPORTS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/common_interface_defs.h>
-#define ZIFFERNREIGEN_SANITIZER_REPORTS 1
-#endif
-#endif
 
 namespace
 {
@@ -60,11 +53,9 @@ void CaptureWrittenOutput()
         heldError = -1;
         return;
     }
-#ifdef ZIFFERNREIGEN_SANITIZER_REPORTS
     // A sanitizer's report during the start must reach the user, not the held output that a
     // report's own end would drop.
-    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<intptr_t>(savedError)));
-#endif
+    SendSanitizerReportsTo(savedError);
 }
 
 // Puts the real stderr back and returns what was written to the memory file meanwhile.
@@ -77,9 +68,7 @@ std::string RestoreWrittenOutput()
     }
     std::fflush(stderr);
     dup2(savedError, STDERR_FILENO);
-#ifdef ZIFFERNREIGEN_SANITIZER_REPORTS
-    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<intptr_t>(STDERR_FILENO)));
-#endif
+    SendSanitizerReportsTo(STDERR_FILENO);
     close(savedError);
     char buffer[4096];
     ssize_t count = 0;

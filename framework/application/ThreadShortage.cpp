@@ -1,5 +1,6 @@
 #include "application/ThreadShortage.h"
 
+#include <cstddef>
 #include <pthread.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -7,7 +8,7 @@
 namespace
 {
 
-constexpr std::size_t Megabyte = 1024 * 1024;
+constexpr std::size_t Megabyte = std::size_t{1024} * 1024;
 
 std::string Megabytes(rlim_t bytes)
 {
