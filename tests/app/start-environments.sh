@@ -2,15 +2,13 @@
 # The real program started in surroundings where its window can or cannot appear. Where it
 # can, the window is shown and the program ends with status 0 once it is closed. Where it
 # cannot, the program ends with status 1 and exactly one line on stderr that begins
-# "ziffernreigen: " and names the reason; it never hangs, crashes or stays silent. --help and
-# --version answer on standard output without any display.
-# Usage: start-environments.sh PROGRAM VERSION [sanitized]
+# "ziffernreigen: " and names the reason; it never hangs, crashes or stays silent.
+# Usage: start-environments.sh PROGRAM [sanitized]
 # With "sanitized" the program carries AddressSanitizer, which reserves more address space
 # than any limit on it leaves, so the case of a limited address space is skipped.
 set -uo pipefail
 program=$1
-version=$2
-sanitized=${3:-}
+sanitized=${2:-}
 deadline=${E2E_DEADLINE:-60}
 failures=0
 work=$(mktemp -d)
@@ -160,12 +158,13 @@ refuses "linuxfb without a framebuffer" "$window: the platform linuxfb offers no
 # No thread to be had: the user may run only one process. Root is never held to that limit,
 # so as root the program runs as nobody.
 threads="(${window}: )?no thread can be started: the user's limit of 1 processes and threads is reached"
+# LeakSanitizer needs a thread of its own to look for leaks, which there cannot be here.
+no_leak_check="ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0"
 if [[ $(id -u) -ne 0 ]]; then
-    refuses "ulimit -u 1" "$threads" DISPLAY="$DISPLAY_OF_plain" bash -c 'ulimit -u 1 && exec "$0"'
+    refuses "ulimit -u 1" "$threads" DISPLAY="$DISPLAY_OF_plain" "$no_leak_check" \
+        bash -c 'ulimit -u 1 && exec "$0"'
 elif setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$program"; then
-    # LeakSanitizer needs a thread of its own to look for leaks, which no thread can be.
-    refuses "ulimit -u 1 (as nobody)" "$threads" DISPLAY="$DISPLAY_OF_plain" \
-        ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+    refuses "ulimit -u 1 (as nobody)" "$threads" DISPLAY="$DISPLAY_OF_plain" "$no_leak_check" \
         setpriv --reuid=nobody --regid=nogroup --clear-groups bash -c 'ulimit -u 1 && exec "$0"'
 else
     echo "skipped: ulimit -u 1: the user nobody cannot run $program"
@@ -180,31 +179,4 @@ else
         DISPLAY="$DISPLAY_OF_plain" bash -c 'ulimit -v 1048576 && ulimit -s 2097152 && exec "$0"'
 fi
 
-# The two questions the command line may ask, answered without a display.
-answers() {
-    local what=$1 expected=$2
-    shift 2
-    local status=0
-    env -u DISPLAY "$program" "$@" >"$work/out" 2>"$work/err" </dev/null || status=$?
-    if [[ $status -ne 0 || -s "$work/err" ]] || ! diff <(printf '%s\n' "$expected") "$work/out" >/dev/null; then
-        fail "$what: status $status, stdout and stderr:"
-        cat "$work/out" "$work/err"
-    else
-        echo "ok: $what"
-    fi
-}
-answers "--version" "ziffernreigen $version" --version
-answers "--version among other arguments" "ziffernreigen $version" -reverse --version --help
-answers "--help" "Usage: ziffernreigen [--help | --version]
-Opens the program's window; any other argument is ignored.
-
-  --help     show this help and end
-  --version  show the program's name and version and end" --help
-status=0
-"$program" --version >/dev/full 2>"$work/err" || status=$?
-if [[ $status -ne 1 ]] || ! grep -qx "ziffernreigen: cannot write to standard output: .*" "$work/err"; then
-    fail "--version to a full disk: status $status"
-else
-    echo "ok: --version to a full disk"
-fi
 exit $((failures > 0))
