@@ -61,6 +61,11 @@ xauth -q -f "$work/key" add "$DISPLAY_OF_locked" . "$cookie"
 xauth -q -f "$work/wrong" add "$DISPLAY_OF_locked" . "$(key)"
 : >"$work/empty"
 plain_socket=/tmp/.X11-unix/X${DISPLAY_OF_plain#:}
+# A display that cuts the connection in the middle of the server's answer to the handshake.
+mkfifo "$work/cut.display"
+python3 "$(dirname "$0")/cut-handshake.py" "${DISPLAY_OF_plain#:}" 100 >"$work/cut.display" &
+pids+=($!)
+read -r -t "$deadline" cut_number <"$work/cut.display" || { echo "cut-handshake.py did not start"; exit 1; }
 
 # Runs the program with the given environment; it must end by itself within the deadline.
 run() {
@@ -146,6 +151,8 @@ refuses "an XAUTHORITY without the key" \
 refuses "a wrong key in XAUTHORITY" \
     "$auth XAUTHORITY=$work/wrong: Invalid MIT-MAGIC-COOKIE-1 key" \
     DISPLAY="$DISPLAY_OF_locked" XAUTHORITY="$work/wrong"
+refuses "the X connection cut during the handshake" \
+    "$window: the display DISPLAY=:$cut_number cannot be opened" DISPLAY=":$cut_number"
 # Qt's Wayland platform, on a socket that is an X server's, gives up with _exit() in its own
 # thread, while the program starts or right after; either way the display is named.
 refuses "WAYLAND_DISPLAY naming an X socket" \
