@@ -65,6 +65,23 @@ std::string DisplayIn(const char* variable)
     return display.empty() ? std::string(variable) + " (empty)" : variable + ("=" + display);
 }
 
+// The plugin loader's reason. A platform that it found but could not start is, as a rule,
+// kept from starting by its display, which is named then: Qt's platform for Wayland, reaching
+// a socket that is no compositor, gives up so.
+std::string DescribeLoaderFailure(const std::string& message)
+{
+    const std::string reason = FirstLine(message);
+    const auto open = reason.find('"');
+    const auto close = open == std::string::npos ? open : reason.find('"', open + 1);
+    if (!Says(reason, "even though it was found") || close == std::string::npos)
+    {
+        return reason;
+    }
+    const std::string platform = reason.substr(open + 1, close - open - 1);
+    return "the platform " + platform + " could not start on the display " +
+           DisplayIn(platform.starts_with("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY");
+}
+
 } // namespace
 
 std::string NamedDisplay(std::string_view platform)
@@ -88,18 +105,19 @@ std::string DescribeStartFailure(const TStartupOutput& held, const std::string& 
         return "the display " + NamedDisplay(AskedPlatform()) + " refused the authorization from " +
                AuthorizationSource() + ": " + refusal;
     }
-    for (const auto& [category, message, chatter] : held.Messages)
+    for (const TStartupOutput::Message& said : held.Messages)
     {
+        const std::string& message = said.Text;
         if (Says(message, "could not connect to display") ||
             Says(message, "failed to create wl_display"))
         {
-            const std::string variable =
+            const char* variable =
                 AskedPlatform().starts_with("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
-            if (Environment(variable.c_str()).empty())
+            if (Environment(variable).empty())
             {
-                return "no display is set (" + variable + " is empty)";
+                return "no display is set (" + std::string(variable) + " is empty)";
             }
-            return "the display " + NamedDisplay(AskedPlatform()) + " cannot be opened";
+            return "the display " + DisplayIn(variable) + " cannot be opened";
         }
         if (IsBrokenConnection(message))
         {
@@ -108,23 +126,23 @@ std::string DescribeStartFailure(const TStartupOutput& held, const std::string& 
                    " broke during the start";
         }
     }
-    // Qt's plugin loader says why a platform could not be loaded; a platform that loaded
-    // and gave up says why in its fatal message.
+    // Qt's plugin loader says why a platform could not be loaded, as a warning or, in newer
+    // versions, as information; a platform that loaded and gave up says why in its fatal
+    // message.
     const auto& messages = held.Messages;
-    const auto fromLoader =
-        std::find_if(messages.rbegin(), messages.rend(),
-                     [](const auto& message)
-                     { return message.Category == "qt.qpa.plugin" && !message.Chatter; });
+    const auto fromLoader = std::find_if(
+        messages.rbegin(), messages.rend(),
+        [](const auto& message) { return message.Category == "qt.qpa.plugin" && !message.Debug; });
     if (fromLoader != messages.rend())
     {
-        return FirstLine(fromLoader->Text);
+        return DescribeLoaderFailure(fromLoader->Text);
     }
     if (std::string reason = FirstLine(fatal); !reason.empty())
     {
         return reason;
     }
     const auto warning = std::find_if(messages.rbegin(), messages.rend(),
-                                      [](const auto& message) { return !message.Chatter; });
+                                      [](const auto& message) { return !message.Debug; });
     if (warning != messages.rend())
     {
         return FirstLine(warning->Text);

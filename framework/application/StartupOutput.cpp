@@ -98,8 +98,7 @@ const TStartupOutput& StopHolding()
         for (const THeldMessage& message : heldMessages)
         {
             heldOutput.Messages.push_back(
-                {message.Category, message.Text.toStdString(),
-                 message.Type == QtDebugMsg || message.Type == QtInfoMsg});
+                {message.Category, message.Text.toStdString(), message.Type == QtDebugMsg});
         }
     }
     return heldOutput;

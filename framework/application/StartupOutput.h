@@ -11,8 +11,9 @@ struct TStartupOutput
         // The logging category, such as "qt.qpa.plugin", or "default".
         std::string Category;
         std::string Text;
-        // A debugging or information message, rather than a warning.
-        bool Chatter = false;
+        // A debugging message, which tells how Qt went about its start rather than what
+        // went wrong.
+        bool Debug = false;
     };
 
     // Qt's messages, in order.

@@ -153,10 +153,12 @@ refuses "a wrong key in XAUTHORITY" \
     DISPLAY="$DISPLAY_OF_locked" XAUTHORITY="$work/wrong"
 refuses "the X connection cut during the handshake" \
     "$window: the display DISPLAY=:$cut_number cannot be opened" DISPLAY=":$cut_number"
-# Qt's Wayland platform, on a socket that is an X server's, gives up with _exit() in its own
-# thread, while the program starts or right after; either way the display is named.
+# Qt's Wayland platform, on a socket that is an X server's, gives up: Qt 6.4 with _exit() in
+# its own thread, while the program starts or right after, newer versions as a platform that
+# cannot be loaded. Each way the display is named.
+wayland="WAYLAND_DISPLAY=$plain_socket"
 refuses "WAYLAND_DISPLAY naming an X socket" \
-    "$window: the (connection to the )?display WAYLAND_DISPLAY=$plain_socket (offers no screen|broke during the start)" \
+    "$window: (the (connection to the )?display $wayland (offers no screen|broke during the start)|the platform wayland could not start on the display $wayland)" \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$plain_socket" XDG_RUNTIME_DIR="$work"
 # Qt's fatal message after its start, for a platform with no screen.
 refuses "linuxfb without a framebuffer" "$window: the platform linuxfb offers no screen" \
