@@ -70,7 +70,7 @@ std::string DisplayIn(const char* variable)
 // a socket that is no compositor, gives up so.
 std::string DescribeLoaderFailure(const std::string& message)
 {
-    const std::string reason = FirstLine(message);
+    std::string reason = FirstLine(message);
     const auto open = reason.find('"');
     const auto close = open == std::string::npos ? open : reason.find('"', open + 1);
     if (!Says(reason, "even though it was found") || close == std::string::npos)
