@@ -171,8 +171,12 @@ void RefuseStart(const std::string& reason)
 
 void ReleaseStartupOutput()
 {
-    std::fputs(StopHolding().Written.c_str(), stderr);
-    heldOutput = TStartupOutput();
+    {
+        // The start went well: what was held goes out as it came, with nothing to describe.
+        const std::lock_guard lock(holdingLock);
+        holding = false;
+        std::fputs(RestoreWrittenOutput().c_str(), stderr);
+    }
     qInstallMessageHandler(normalMessageHandler);
     WatchRunningMessages();
     for (const THeldMessage& message : heldMessages)
