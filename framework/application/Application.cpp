@@ -1,5 +1,6 @@
 #include "application/Application.h"
 
+#include "application/CommandLine.h"
 #include "application/StandardStreams.h"
 #include "application/WindowSystem.h"
 #include "qt/EventLoop.h"
@@ -70,6 +71,7 @@ void TApplication::Initialize()
     }
     initialized_ = true;
     KeepStandardStreamsOpen();
+    AnswerCommandLine();
     windowSystem_ = StartWindowSystem();
 }
 

@@ -23,10 +23,11 @@ class TApplication : public TComponent, private TFormOwner
     std::string_view ClassName() const override { return StaticClassName; }
 
     // Starts the window system, once; later calls do nothing. Standard streams that the
-    // program was started without are opened onto /dev/null first. The window system is
-    // handed only the program's name, never the command line, so no argument can change what
-    // the program loads or where it shows. Refused with std::logic_error once the
-    // application has ended.
+    // program was started without are opened onto /dev/null first. The command line is read
+    // only for "--help" and "--version", which are answered on standard output and end the
+    // program with status 0 before any window; the window system is handed only the
+    // program's name, never the command line, so no argument can change what the program
+    // loads or where it shows. Refused with std::logic_error once the application has ended.
     void Initialize();
 
     // Creates a form of class T, builds it from its stored description and stores it in

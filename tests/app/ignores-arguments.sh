@@ -8,7 +8,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
 QT_QPA_PLATFORM=offscreen "$program" -platform nosuchplatform \
-    -platformpluginpath /nonexistent -reverse -style nosuchstyle >"$log" 2>&1 &
+    -platformpluginpath /nonexistent -reverse -style nosuchstyle -display :4711 >"$log" 2>&1 &
 pid=$!
 sleep 1.5
 if ! kill -0 "$pid" 2>/dev/null; then

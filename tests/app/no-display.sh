@@ -34,6 +34,10 @@ check "a display that refuses" \
 check "a platform plugin that cannot load" \
     "cannot open the program's window: Could not find the Qt platform plugin \"nosuchplatform\" in \"\"" \
     DISPLAY=:4711 QT_QPA_PLATFORM=nosuchplatform
+# A list of platforms that names none: Qt's own last word is given.
+check "a platform list of empty names" \
+    "cannot open the program's window: This application failed to start because no Qt platform plugin could be initialized. Reinstalling the application may fix this problem." \
+    DISPLAY=:4711 "QT_QPA_PLATFORM=;;;"
 # Asked for, the held messages are all printed, each with its category, before the line.
 status=0
 env -u WAYLAND_DISPLAY DISPLAY=:4711 QT_QPA_PLATFORM=nosuchplatform QT_DEBUG_PLUGINS=1 \

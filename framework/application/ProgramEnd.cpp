@@ -1,0 +1,23 @@
+#include "application/ProgramEnd.h"
+
+#include "application/Sanitizer.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+void EndWithOneLine(const std::string& reason)
+{
+    // Qt may report a broken connection from its event thread and the program's at once;
+    // the first says it, and a second waits here until the process is gone.
+    static std::mutex ending;
+    ending.lock();
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, reason.c_str());
+    std::fflush(stderr);
+    // _Exit skips the exit handlers, and with them the sanitizer's own leak check; a leak
+    // found here is reported, and its report ends the process with the sanitizer's status.
+    CheckForLeaksNow();
+    // Straight out: the window system is gone or never came, so nothing may be torn down.
+    std::_Exit(EXIT_FAILURE);
+}

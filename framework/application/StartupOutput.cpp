@@ -1,0 +1,188 @@
+#include "application/StartupOutput.h"
+
+#include "application/ProgramEnd.h"
+#include "application/RunningMessages.h"
+#include "application/Sanitizer.h"
+#include "application/StartFailure.h"
+#include "application/ThreadShortage.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <mutex>
+#include <string>
+#include <sys/mman.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace
+{
+
+struct THeldMessage
+{
+    QtMsgType Type;
+    std::string Category;
+    QString Text;
+};
+
+std::vector<THeldMessage> heldMessages;
+QtMessageHandler normalMessageHandler = nullptr;
+bool holding = false;
+// Guards what is held; taken again by the thread that ends the start.
+std::recursive_mutex holdingLock;
+// While the start is held: the program's real stderr, and the memory file that stands in
+// for it.
+int savedError = -1;
+int heldError = -1;
+
+// Sends what is written to stderr into a memory file, so that nothing reaches the user
+// before the start has succeeded or failed.
+void CaptureWrittenOutput()
+{
+    savedError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    heldError = memfd_create("startup-stderr", MFD_CLOEXEC);
+    if (savedError < 0 || heldError < 0 || dup2(heldError, STDERR_FILENO) < 0)
+    {
+        // Without a place to hold it, the output goes to the user as it comes.
+        if (heldError >= 0)
+        {
+            close(heldError);
+        }
+        heldError = -1;
+        return;
+    }
+    // A sanitizer's report during the start must reach the user, not the held output that a
+    // report's own end would drop.
+    SendSanitizerReportsTo(savedError);
+}
+
+// Puts the real stderr back and returns what was written to the memory file meanwhile.
+std::string RestoreWrittenOutput()
+{
+    std::string written;
+    if (heldError < 0)
+    {
+        return written;
+    }
+    std::fflush(stderr);
+    dup2(savedError, STDERR_FILENO);
+    SendSanitizerReportsTo(STDERR_FILENO);
+    close(savedError);
+    char buffer[4096];
+    ssize_t count = 0;
+    off_t offset = 0;
+    while ((count = pread(heldError, buffer, sizeof buffer, offset)) > 0)
+    {
+        written.append(buffer, static_cast<size_t>(count));
+        offset += count;
+    }
+    close(heldError);
+    heldError = -1;
+    savedError = -1;
+    return written;
+}
+
+TStartupOutput heldOutput;
+
+// Ends the holding: the real stderr goes back, and what was written to it meanwhile is kept
+// beside Qt's messages. Later calls return what the first kept.
+const TStartupOutput& StopHolding()
+{
+    const std::lock_guard lock(holdingLock);
+    if (holding)
+    {
+        holding = false;
+        heldOutput.Written = RestoreWrittenOutput();
+        for (const THeldMessage& message : heldMessages)
+        {
+            heldOutput.Messages.push_back(
+                {message.Category, message.Text.toStdString(), message.Type == QtDebugMsg});
+        }
+    }
+    return heldOutput;
+}
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    // Qt's event thread may speak while the program's thread does.
+    const std::lock_guard lock(holdingLock);
+    const std::string said = text.toStdString();
+    const char* category = context.category != nullptr ? context.category : "default";
+    if (type == QtFatalMsg)
+    {
+        const std::string reason = DescribeStartFailure(StopHolding(), said);
+        heldMessages.push_back({type, category, text});
+        RefuseStart(reason);
+    }
+    heldMessages.push_back({type, category, text});
+    if (IsBrokenConnection(said))
+    {
+        // Qt's Wayland platform ends the process right after it says so, with _exit.
+        RefuseStart(DescribeStartFailure(StopHolding(), std::string()));
+    }
+    if (IsThreadCreationFailure(said))
+    {
+        // Qt would wait for the thread for ever.
+        RefuseStart(DescribeThreadShortage());
+    }
+}
+
+// A library that calls exit() during the start, as Qt's Wayland platform does when the
+// socket it reaches is no compositor, would otherwise end the program without a word.
+void EndedDuringStart()
+{
+    if (holding)
+    {
+        RefuseStart(DescribeStartFailure(StopHolding(), std::string()));
+    }
+}
+
+} // namespace
+
+void HoldStartupOutput()
+{
+    static bool watchingExit = false;
+    if (!watchingExit)
+    {
+        watchingExit = true;
+        std::atexit(EndedDuringStart);
+    }
+    holding = true;
+    heldOutput = TStartupOutput();
+    normalMessageHandler = qInstallMessageHandler(StartupMessageHandler);
+    CaptureWrittenOutput();
+}
+
+void RefuseStart(const std::string& reason)
+{
+    const TStartupOutput& held = StopHolding();
+    if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS"))
+    {
+        std::fputs(held.Written.c_str(), stderr);
+        for (const THeldMessage& message : heldMessages)
+        {
+            std::fprintf(stderr, "%s: %s\n", message.Category.c_str(), qPrintable(message.Text));
+        }
+    }
+    EndWithOneLine("cannot open the program's window: " + reason);
+}
+
+void ReleaseStartupOutput()
+{
+    {
+        // The start went well: what was held goes out as it came, with nothing to describe.
+        const std::lock_guard lock(holdingLock);
+        holding = false;
+        std::fputs(RestoreWrittenOutput().c_str(), stderr);
+    }
+    qInstallMessageHandler(normalMessageHandler);
+    WatchRunningMessages();
+    for (const THeldMessage& message : heldMessages)
+    {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.Category.c_str());
+        qt_message_output(message.Type, context, message.Text);
+    }
+    heldMessages.clear();
+}
