@@ -20,11 +20,15 @@ TEditTransaction::~TEditTransaction()
     {
         part->End();
     }
-    if (failed_)
+    for (const std::unique_ptr<TEditTransactionPart>& part : parts_)
     {
-        for (const std::unique_ptr<TEditTransactionPart>& part : parts_)
+        if (failed_)
         {
             part->TakeBack();
+        }
+        else
+        {
+            part->Keep();
         }
     }
 }

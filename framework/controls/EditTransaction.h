@@ -19,6 +19,8 @@ class TEditTransactionPart
     virtual void End() = 0;
     // The event failed, after End: what it wrote is taken back.
     virtual void TakeBack() = 0;
+    // The event succeeded, after End: what it wrote stays. Most parts have nothing more to do.
+    virtual void Keep() {}
 };
 
 // The edit transaction that an event handler's writes into the controls of a window run in.
@@ -33,7 +35,7 @@ class TEditTransaction
     TEditTransaction(const TEditTransaction&) = delete;
     TEditTransaction& operator=(const TEditTransaction&) = delete;
 
-    // Ends every part's writes, then, if the event failed, takes them back.
+    // Ends every part's writes, then takes them back if the event failed, or keeps them.
     ~TEditTransaction();
 
     void Fail() { failed_ = true; }

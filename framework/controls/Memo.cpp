@@ -9,11 +9,14 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <stdexcept>
+#include <utility>
 
 // Qt's plain text box, kept to plain text: a copy offers only text, a paste of rich text
 // inserts its text, and Shift+Enter breaks the line as Enter does rather than inserting a
@@ -40,6 +43,44 @@ class TMemoEditor : public QPlainTextEdit
                 });
         setFocusPolicy(Qt::StrongFocus);
         AnnounceAs(*viewport(), TAccessibleRole::Part);
+    }
+
+    // A line is announced at once, or, while an event's edits may still be taken back, once
+    // the event has kept it: a line that a failed event wrote is never heard.
+    void Announce(const QString& line)
+    {
+        if (holds_ > 0)
+        {
+            held_.append(line);
+        }
+        else
+        {
+            AnnouncePolitely(*this, line);
+        }
+    }
+
+    // Holds the announcements from now on; gives the mark that the release takes.
+    qsizetype HoldAnnouncements()
+    {
+        ++holds_;
+        return held_.size();
+    }
+
+    // Ends the hold that gave mark: drops what was held since, unless it is kept, and says
+    // what is held once no hold is left.
+    void ReleaseAnnouncements(qsizetype mark, bool keep)
+    {
+        if (!keep)
+        {
+            held_.resize(mark);
+        }
+        if (--holds_ == 0)
+        {
+            for (const QString& line : std::exchange(held_, {}))
+            {
+                AnnouncePolitely(*this, line);
+            }
+        }
     }
 
   protected:
@@ -87,6 +128,10 @@ class TMemoEditor : public QPlainTextEdit
         }
         QPlainTextEdit::keyPressEvent(event);
     }
+
+  private:
+    int holds_ = 0;
+    QStringList held_;
 };
 
 namespace
@@ -103,7 +148,7 @@ bool HasLineBreak(const QString& text)
 class TMemoLines : public TStrings
 {
   public:
-    explicit TMemoLines(QPlainTextEdit& editor) : editor_(editor), document_(*editor.document()) {}
+    explicit TMemoLines(TMemoEditor& editor) : editor_(editor), document_(*editor.document()) {}
 
     int Count() const override
     {
@@ -145,7 +190,7 @@ class TMemoLines : public TStrings
         // button that asked for it. An empty line has nothing to say.
         if (!line.isEmpty())
         {
-            AnnouncePolitely(editor_, line);
+            editor_.Announce(line);
         }
         return index;
     }
@@ -184,8 +229,47 @@ class TMemoLines : public TStrings
         editor_.ensureCursorVisible();
     }
 
-    QPlainTextEdit& editor_;
+    TMemoEditor& editor_;
     QTextDocument& document_;
+};
+
+// The memo's part of an event's edit transaction: its text's part, and the lines that the
+// event would announce, held until the event is kept.
+class TMemoTransaction : public TEditTransactionPart
+{
+  public:
+    explicit TMemoTransaction(TMemoEditor& editor)
+        : text_(editor), editor_(&editor), mark_(editor.HoldAnnouncements())
+    {
+    }
+
+    void End() override { text_.End(); }
+
+    void TakeBack() override
+    {
+        text_.TakeBack();
+        Release(false);
+    }
+
+    void Keep() override
+    {
+        text_.Keep();
+        Release(true);
+    }
+
+  private:
+    void Release(bool keep)
+    {
+        // The event may have freed the memo.
+        if (editor_ != nullptr)
+        {
+            editor_->ReleaseAnnouncements(mark_, keep);
+        }
+    }
+
+    TPlainTextTransaction text_;
+    QPointer<TMemoEditor> editor_;
+    qsizetype mark_;
 };
 
 } // namespace
@@ -202,5 +286,5 @@ TMemo::~TMemo() = default;
 
 std::unique_ptr<TEditTransactionPart> TMemo::BeginEdits()
 {
-    return std::make_unique<TPlainTextTransaction>(editor_);
+    return std::make_unique<TMemoTransaction>(editor_);
 }

@@ -2,6 +2,7 @@
 #include "TestWindowSystem.h"
 #include "application/Application.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -185,6 +186,64 @@ TEST_F(FormBehaviour, FailingHandlerIsReportedAndTheProgramGoesOn)
     Type(*form->Memo1, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form->Memo1->Lines().Text(), "");
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+namespace
+{
+
+// What a screen reader would hear: the texts of the announcements that reach Qt's
+// accessibility layer.
+QStringList heardAnnouncements;
+
+void HearAnnouncement(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Announcement)
+    {
+        heardAnnouncements.append(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+    }
+}
+
+} // namespace
+
+TEST_F(FormBehaviour, AddedLinesAreAnnouncedOnceTheirEventKeepsThem)
+{
+    heardAnnouncements.clear();
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(HearAnnouncement);
+    QAccessible::setActive(true);
+    struct TRestore
+    {
+        QAccessible::UpdateHandler handler;
+        ~TRestore()
+        {
+            QAccessible::installUpdateHandler(handler);
+            QAccessible::setActive(false);
+        }
+    } restore{before};
+
+    form->onButton1Click = [this]
+    {
+        form->Memo1->Lines().Add("381654729");
+        form->Memo1->Lines().Add("");
+        form->Memo1->Lines().Add("2");
+    };
+    Press(*form->Button1);
+    // In their order, and an empty line has nothing to say.
+    EXPECT_EQ(heardAnnouncements, (QStringList{"381654729", "2"}));
+
+    heardAnnouncements.clear();
+    form->onButton1Click = [this]
+    {
+        form->Memo1->Lines().Add("381654729");
+        throw std::runtime_error("Speicher erschöpft");
+    };
+    DialogTextsDuring([this] { Press(*form->Button1); });
+    EXPECT_EQ(heardAnnouncements, QStringList{}) << "a line that was taken back";
+
+    // Outside an event, a line is said at once.
+    form->Memo1->Lines().Add("7");
+    EXPECT_EQ(heardAnnouncements, QStringList{"7"});
+}
+#endif
 
 TEST_F(FormBehaviour, ControlsKeepTheirPlaceWhenTheWindowIsResized)
 {
