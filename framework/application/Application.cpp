@@ -1,6 +1,7 @@
 #include "application/Application.h"
 
 #include "application/CommandLine.h"
+#include "application/EndDeadline.h"
 #include "application/StandardStreams.h"
 #include "application/WindowSystem.h"
 #include "qt/EventLoop.h"
@@ -51,7 +52,7 @@ TApplication::TApplication() = default;
 
 TApplication::~TApplication()
 {
-    Shutdown();
+    Shutdown(EXIT_SUCCESS);
 }
 
 void TApplication::RefuseAfterEnd(const char* call) const
@@ -92,7 +93,7 @@ void TApplication::ReadAndAdoptForm(std::unique_ptr<TForm> form, const TPublishe
         // The half-built form goes before the program ends; no part of it is ever shown.
         form.reset();
         std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, error.what());
-        Shutdown();
+        Shutdown(EXIT_FAILURE);
         std::exit(EXIT_FAILURE);
     }
     form->SetFormOwner(*this, TFormOwnerKey());
@@ -120,7 +121,7 @@ void TApplication::Run()
     }
     // The program ends when Run returns. Qt must go while its own globals still exist, so a
     // window system started here is taken down here, after the forms that use it.
-    Shutdown();
+    Shutdown(EXIT_SUCCESS);
 }
 
 void TApplication::Terminate()
@@ -137,12 +138,16 @@ void TApplication::FormClosed(TForm& form, TBadge<TForm>)
     }
 }
 
-void TApplication::Shutdown()
+void TApplication::Shutdown(int exitStatus)
 {
     // The forms need the window system, so they go before it.
     mainForm_ = nullptr;
     DestroyComponents();
-    windowSystem_.reset();
+    if (windowSystem_ != nullptr)
+    {
+        const TEndDeadline deadline(exitStatus);
+        windowSystem_.reset();
+    }
     if (initialized_ || stage_ == TStage::Running)
     {
         stage_ = TStage::Ended;

@@ -70,8 +70,9 @@ class TApplication : public TComponent, private TFormOwner
     // the main form. A description that does not fit frees the form and ends the program
     // with status 1 and the reason on stderr.
     void ReadAndAdoptForm(std::unique_ptr<TForm> form, const TPublishedTable& published);
-    // Frees the forms, then the window system.
-    void Shutdown();
+    // Frees the forms, then the window system; exitStatus is the status the process ends
+    // with should Qt not finish taking the window system down.
+    void Shutdown(int exitStatus);
 
     std::unique_ptr<TWindowSystem> windowSystem_;
     TForm* mainForm_ = nullptr;

@@ -1,9 +1,12 @@
 #include "TestWindowSystem.h"
 
+#include "application/EndDeadline.h"
+
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 int RunTestsOnWindowSystem(int argc, char** argv)
@@ -11,9 +14,13 @@ int RunTestsOnWindowSystem(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     const std::string offscreen = std::string("offscreen:configfile=") + TEST_OFFSCREEN_SCREEN;
     setenv("QT_QPA_PLATFORM", offscreen.c_str(), 0);
-    // The application lives in this frame, so that it goes before Qt's own globals.
-    QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    // The application lives in this frame, so that it goes before Qt's own globals; its
+    // take-down is held to the same limit as the program's.
+    std::optional<QApplication> application(std::in_place, argc, argv);
+    const int result = RUN_ALL_TESTS();
+    const TEndDeadline deadline(result);
+    application.reset();
+    return result;
 }
 
 QStringList DialogTextsDuring(const std::function<void()>& action)
