@@ -42,13 +42,23 @@ unset DISPLAY
     --gtest_filter='MainWindow.StartsWithAnEmptyFocusedMemo:MainWindow.EachPressAddsTheResultLine:MainWindow.AltCEndsRun' ||
     exit 1
 
-"$program" >"$runtime/program.log" 2>&1 &
+# libwayland's protocol log shows the moment the program hands the compositor its window's
+# first picture; up by then, the program runs under Wayland.
+WAYLAND_DEBUG=client "$program" >"$runtime/program.log" 2>&1 &
 pid=$!
 pids+=("$pid")
-sleep 1.5
+deadline=$((SECONDS + ${E2E_DEADLINE:-60}))
+until grep -Eq 'wl_surface[@#][0-9]+[.]attach[(]wl_buffer' "$runtime/program.log"; do
+    if ! kill -0 "$pid" 2>/dev/null || ((SECONDS > deadline)); then
+        echo "the program did not show its window under Wayland:"
+        grep -v '^\[' "$runtime/program.log"
+        exit 1
+    fi
+    sleep 0.05
+done
 if ! kill -0 "$pid" 2>/dev/null; then
     echo "the program did not stay up under Wayland:"
-    cat "$runtime/program.log"
+    grep -v '^\[' "$runtime/program.log"
     exit 1
 fi
 echo "the program runs under Wayland"
@@ -60,7 +70,7 @@ wait "$pid" || status=$?
 if [[ $status -ne 1 ]] ||
     [[ "$(grep '^ziffernreigen: ' "$runtime/program.log")" != "ziffernreigen: the connection to the display was lost" ]]; then
     echo "losing the compositor: status $status, output:"
-    cat "$runtime/program.log"
+    grep -v '^\[' "$runtime/program.log"
     exit 1
 fi
 echo "losing the compositor ends the program with one line and status 1"
