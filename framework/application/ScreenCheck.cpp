@@ -7,13 +7,13 @@
 
 std::optional<std::string> UnusableScreen()
 {
+    const std::string platform = QGuiApplication::platformName().toStdString();
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
     {
-        return "the platform " + QGuiApplication::platformName().toStdString() +
-               " offers no screen";
+        return "the platform " + platform + " offers no screen";
     }
-    const std::string display = NamedDisplay(QGuiApplication::platformName().toStdString());
+    const std::string display = NamedDisplay(platform);
     // Qt's Wayland platform makes up a screen of no size when the compositor announces none,
     // as when the socket it reached is no compositor at all.
     if (screen->geometry().isEmpty())

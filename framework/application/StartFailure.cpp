@@ -65,6 +65,12 @@ std::string DisplayIn(const char* variable)
     return display.empty() ? std::string(variable) + " (empty)" : variable + ("=" + display);
 }
 
+// The variable that names the display of platform.
+const char* DisplayVariable(std::string_view platform)
+{
+    return platform.starts_with("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
+}
+
 // The plugin loader's reason. A platform that it found but could not start is, as a rule,
 // kept from starting by its display, which is named then: Qt's platform for Wayland, reaching
 // a socket that is no compositor, gives up so.
@@ -79,14 +85,14 @@ std::string DescribeLoaderFailure(const std::string& message)
     }
     const std::string platform = reason.substr(open + 1, close - open - 1);
     return "the platform " + platform + " could not start on the display " +
-           DisplayIn(platform.starts_with("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY");
+           DisplayIn(DisplayVariable(platform));
 }
 
 } // namespace
 
 std::string NamedDisplay(std::string_view platform)
 {
-    return DisplayIn(platform.starts_with("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY");
+    return DisplayIn(DisplayVariable(platform));
 }
 
 bool IsBrokenConnection(const std::string& message)
@@ -111,8 +117,7 @@ std::string DescribeStartFailure(const TStartupOutput& held, const std::string& 
         if (Says(message, "could not connect to display") ||
             Says(message, "failed to create wl_display"))
         {
-            const char* variable =
-                AskedPlatform().starts_with("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
+            const char* variable = DisplayVariable(AskedPlatform());
             if (Environment(variable).empty())
             {
                 return "no display is set (" + std::string(variable) + " is empty)";

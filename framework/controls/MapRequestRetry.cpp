@@ -24,9 +24,6 @@ constexpr std::chrono::milliseconds FirstLook = 100ms;
 constexpr std::chrono::milliseconds LongestWait = 2s;
 constexpr std::chrono::milliseconds WatchTime = 60s;
 
-// A reply from libxcb, freed with free().
-template <typename TReply> using TReplyPointer = std::unique_ptr<TReply, decltype(&std::free)>;
-
 // The reply to the request of cookie, or nullptr. An error in its place only says that the
 // window is gone, which the missing reply says as well; taken here, it does not reach Qt,
 // which would print it.

@@ -23,7 +23,8 @@ class TMemo : public TControl
     TStrings& Lines() const { return *lines_; }
 
   private:
-    // The memo's part: the text, caret and history of its editor as the event begins.
+    // The memo's part: the text, caret and history of its editor as the event begins, and
+    // the lines it would announce, held until the event is kept.
     std::unique_ptr<TEditTransactionPart> BeginEdits() override;
 
     TMemoEditor& editor_;

@@ -28,7 +28,7 @@ std::optional<QMargins> AnnouncedFrame(const QWindow& window)
     }
     xcb_connection_t* connection = x11->connection();
     constexpr char name[] = "_NET_FRAME_EXTENTS";
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+    const TReplyPointer<xcb_intern_atom_reply_t> atom(
         xcb.InternAtomReply(connection, xcb.InternAtom(connection, 1, sizeof name - 1, name),
                             nullptr),
         &std::free);
@@ -36,7 +36,7 @@ std::optional<QMargins> AnnouncedFrame(const QWindow& window)
     {
         return std::nullopt;
     }
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+    const TReplyPointer<xcb_get_property_reply_t> property(
         xcb.GetPropertyReply(connection,
                              xcb.GetProperty(connection, 0,
                                              static_cast<xcb_window_t>(window.winId()), atom->atom,

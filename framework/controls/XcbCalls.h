@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+#include <memory>
 #include <xcb/xcb.h>
 
 // The libxcb calls that the controls make on X11, taken from the libxcb that every Qt process
@@ -26,3 +28,6 @@ struct TXcbCalls
 
 // The calls, looked up once, at the first use.
 const TXcbCalls& XcbCalls();
+
+// A reply from libxcb, which the caller frees with free().
+template <typename TReply> using TReplyPointer = std::unique_ptr<TReply, decltype(&std::free)>;

@@ -177,15 +177,15 @@ void ReadFormText(TForm& form, const TPublishedTable& published, const std::stri
 
 void ReadForm(TForm& form, const TPublishedTable& published)
 {
-    const std::string resource = FormDescriptionLabel(published.ClassName);
+    const std::string label = FormDescriptionLabel(published.ClassName);
     // The build stores each description under its class's name.
     QFile file(QStringLiteral(":/forms/") + ToQString(published.ClassName));
     if (!file.open(QIODevice::ReadOnly))
     {
-        throw EFormError(resource, std::nullopt,
+        throw EFormError(label, std::nullopt,
                          "no form description is stored for " + published.ClassName);
     }
     const QByteArray text = file.readAll();
-    ReadFormText(form, published, resource,
+    ReadFormText(form, published, label,
                  std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
