@@ -9,7 +9,7 @@ source "$E2E_DIR/desktop.sh"
 program=$1
 
 start_with_qt_arguments() {
-    "$program" -platform nosuchplatform -platformpluginpath /nonexistent -reverse \
+    exec "$program" -platform nosuchplatform -platformpluginpath /nonexistent -reverse \
         -style nosuchstyle -display :4711
 }
 PROGRAM=start_with_qt_arguments

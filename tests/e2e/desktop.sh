@@ -187,8 +187,7 @@ start_program() {
     E2E_PIDS+=("$PROGRAM_PID")
     await "the window to appear" find_window || finish
     # The window manager has framed it once it reports the frame's extents.
-    await "the window manager to frame the window" \
-        sh -c "xprop -id $WINDOW _NET_FRAME_EXTENTS | grep -q ="
+    await "the window manager to frame the window" window_managed
     await "the window to become active" \
         sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $WINDOW ]"
     await "the program to paint its window" window_drawn
