@@ -4,10 +4,10 @@
 #include "application/ProgramIdentity.h"
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <clocale>
 #include <span>
 #include <string_view>
 

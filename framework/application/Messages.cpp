@@ -50,11 +50,11 @@ constexpr TMessageSource Sources[] = {
     {TMessage::TooFewColourBits,
      QT_TRANSLATE_NOOP("Messages", "the display %1 has a colour depth of %2 bits; the program "
                                    "needs at least %3")},
-    {TMessage::NoScaleFactor,
-     QT_TRANSLATE_NOOP("Messages", "%1 is no scale factor from %2 to %3")},
+    {TMessage::NoScaleFactor, QT_TRANSLATE_NOOP("Messages", "%1 is no scale factor from %2 to %3")},
     {TMessage::HoldsNoScaleFactor,
      QT_TRANSLATE_NOOP("Messages", "%1 holds %2, no scale factor from %3 to %4")},
-    {TMessage::DisplayLost, QT_TRANSLATE_NOOP("Messages", "the connection to the display was lost")},
+    {TMessage::DisplayLost,
+     QT_TRANSLATE_NOOP("Messages", "the connection to the display was lost")},
     {TMessage::NoMemoryForStack,
      QT_TRANSLATE_NOOP("Messages",
                        "no thread can be started: no memory is left for its stack of %1 MB")},
@@ -187,8 +187,7 @@ TMessageLanguage ChooseMessageLanguage(const TLanguageSettings& settings)
 
 TMessageLanguage UserMessageLanguage()
 {
-    static const TMessageLanguage language =
-        ChooseMessageLanguage(LanguageSettingsOfEnvironment());
+    static const TMessageLanguage language = ChooseMessageLanguage(LanguageSettingsOfEnvironment());
     return language;
 }
 

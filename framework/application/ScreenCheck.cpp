@@ -23,9 +23,8 @@ std::optional<std::string> UnusableScreen()
     }
     if (screen->depth() < FewestColourBits)
     {
-        return InUserLanguage(TMessage::TooFewColourBits,
-                              {display, std::to_string(screen->depth()),
-                               std::to_string(FewestColourBits)});
+        return InUserLanguage(TMessage::TooFewColourBits, {display, std::to_string(screen->depth()),
+                                                           std::to_string(FewestColourBits)});
     }
     return std::nullopt;
 }

@@ -49,7 +49,7 @@ std::string AuthorizationSource()
     if (const char* file = std::getenv("XAUTHORITY"); file != nullptr)
     {
         return *file != '\0' ? std::string("XAUTHORITY=") + file
-                              : InUserLanguage(TMessage::EmptyVariable, {"XAUTHORITY"});
+                             : InUserLanguage(TMessage::EmptyVariable, {"XAUTHORITY"});
     }
     return Environment("HOME") + "/.Xauthority";
 }

@@ -369,8 +369,8 @@ TEST_F(FormBehaviour, QtTextsAreGermanInEveryLocaleAndTheFormsStayLeftToRight)
             texts.append(action->text().section(QLatin1Char('\t'), 0, 0));
         }
     }
-    EXPECT_EQ(texts, (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",
-                                  "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"}))
+    EXPECT_EQ(texts, (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
+                                  "Einf&ügen", "Löschen", "Alles auswählen"}))
         << texts.join(", ").toStdString();
     // Painted right to left, the window would turn around, captions and all.
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
