@@ -41,18 +41,12 @@ void PrintVersion()
 }
 
 // The C library's text for an error number, in the language of the user's locale where the
-// C library has it installed: the window system, which would set the locale, is not started.
+// C library has it installed. The window system, which would set the locale, is not started;
+// the program ends right after the text.
 std::string ErrorText(int error)
 {
-    // The character set as well, which the text is given in.
-    const locale_t messages = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", nullptr);
-    if (messages == nullptr)
-    {
-        return std::strerror(error);
-    }
-    std::string text = strerror_l(error, messages);
-    freelocale(messages);
-    return text;
+    std::setlocale(LC_ALL, "");
+    return std::strerror(error);
 }
 
 // Ends the program once its answer is out; a standard output that cannot take it, such as
@@ -61,7 +55,8 @@ std::string ErrorText(int error)
 {
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
     {
-        const std::string reason = InUserLanguage(TMessage::CannotWriteOutput, {ErrorText(errno)});
+        const int error = errno;
+        const std::string reason = InUserLanguage(TMessage::CannotWriteOutput, {ErrorText(error)});
         std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, reason.c_str());
         std::exit(EXIT_FAILURE);
     }
