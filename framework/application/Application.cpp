@@ -2,6 +2,7 @@
 
 #include "application/CommandLine.h"
 #include "application/EndDeadline.h"
+#include "application/Messages.h"
 #include "application/StandardStreams.h"
 #include "application/WindowSystem.h"
 #include "qt/EventLoop.h"
@@ -92,7 +93,9 @@ void TApplication::ReadAndAdoptForm(std::unique_ptr<TForm> form, const TPublishe
     {
         // The half-built form goes before the program ends; no part of it is ever shown.
         form.reset();
-        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, error.what());
+        // The reader's own words, for the developer whose build stored the description, follow.
+        const std::string reason = InUserLanguage(TMessage::UnreadableForm, {error.what()});
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, reason.c_str());
         Shutdown(EXIT_FAILURE);
         std::exit(EXIT_FAILURE);
     }

@@ -1,8 +1,10 @@
 #include "application/CommandLine.h"
 
+#include "application/Messages.h"
 #include "application/ProgramIdentity.h"
 
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,18 +32,21 @@ void KeepArguments(int count, char** values, char**)
 
 void PrintUsage()
 {
-    const char* name = program_invocation_short_name;
-    std::printf("Usage: %s [--help | --version]\n"
-                "Opens the program's window; any other argument is ignored.\n"
-                "\n"
-                "  --help     show this help and end\n"
-                "  --version  show the program's name and version and end\n",
-                name);
+    std::fputs(InUserLanguage(TMessage::Usage, {program_invocation_short_name}).c_str(), stdout);
 }
 
 void PrintVersion()
 {
     std::printf("%s %s\n", program_invocation_short_name, ProgramVersion().c_str());
+}
+
+// The C library's text for an error number, in the language of the user's locale where the
+// C library has it installed. The window system, which would set the locale, is not started;
+// the program ends right after the text.
+std::string ErrorText(int error)
+{
+    std::setlocale(LC_ALL, "");
+    return std::strerror(error);
 }
 
 // Ends the program once its answer is out; a standard output that cannot take it, such as
@@ -50,8 +55,9 @@ void PrintVersion()
 {
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
     {
-        std::fprintf(stderr, "%s: cannot write to standard output: %s\n",
-                     program_invocation_short_name, std::strerror(errno));
+        const int error = errno;
+        const std::string reason = InUserLanguage(TMessage::CannotWriteOutput, {ErrorText(error)});
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, reason.c_str());
         std::exit(EXIT_FAILURE);
     }
     std::exit(EXIT_SUCCESS);

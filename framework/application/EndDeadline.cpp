@@ -1,5 +1,7 @@
 #include "application/EndDeadline.h"
 
+#include "application/Messages.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -27,10 +29,10 @@ void EndNow(int)
 TEndDeadline::TEndDeadline(int status, std::chrono::seconds limit)
 {
     endStatus = status;
-    const int length = std::snprintf(
-        endLine, sizeof endLine,
-        "%s: the window system did not finish closing within %lld s; the program ends without it\n",
-        program_invocation_short_name, static_cast<long long>(limit.count()));
+    const std::string reason =
+        InUserLanguage(TMessage::EndWithoutWindowSystem, {std::to_string(limit.count())});
+    const int length = std::snprintf(endLine, sizeof endLine, "%s: %s\n",
+                                     program_invocation_short_name, reason.c_str());
     endLineLength = length > 0 ? std::min(static_cast<std::size_t>(length), sizeof endLine - 1) : 0;
     struct sigaction alarmAction = {};
     alarmAction.sa_handler = EndNow;

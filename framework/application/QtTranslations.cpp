@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 void LoadQtTranslations()
@@ -14,16 +13,16 @@ void LoadQtTranslations()
         return;
     }
     loaded = true;
-    // Owned by the running Qt application.
+    // The windows' own texts are German whatever the user's language, so Qt's texts inside
+    // them, such as a text box's context menu or a message box's buttons, are German as
+    // well: one window speaks one language. Owned by the running Qt application.
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (translator->load(QStringLiteral("qtbase_de"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     {
         QCoreApplication::installTranslator(translator);
     }
-    // The windows' texts are the design's, German, and read left to right whatever the
-    // user's language. Qt's translation for a language written right to left, such as
-    // Hebrew or Arabic, would turn the whole program around, captions and all; set here,
-    // the direction stays when Qt reads the translation.
+    // The windows read left to right; set here, the direction stays also should Qt's
+    // translation ask for another.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }

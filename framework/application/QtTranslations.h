@@ -1,5 +1,6 @@
 #pragma once
 
-// Loads Qt's own texts, such as a text box's context menu, in the language of the user's
-// locale, once for the process; the windows keep reading left to right.
+// Loads Qt's own texts, such as a text box's context menu, in German, the language of the
+// windows, once for the process and whatever the user's locale; the windows read left to
+// right.
 void LoadQtTranslations();

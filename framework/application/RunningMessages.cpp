@@ -1,5 +1,6 @@
 #include "application/RunningMessages.h"
 
+#include "application/Messages.h"
 #include "application/ProgramEnd.h"
 #include "application/StartFailure.h"
 #include "application/ThreadShortage.h"
@@ -17,7 +18,7 @@ void RunningMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     const std::string said = text.toStdString();
     if (IsBrokenConnection(said))
     {
-        EndWithOneLine("the connection to the display was lost");
+        EndWithOneLine(InUserLanguage(TMessage::DisplayLost));
     }
     if (IsThreadCreationFailure(said))
     {

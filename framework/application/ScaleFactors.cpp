@@ -1,5 +1,7 @@
 #include "application/ScaleFactors.h"
 
+#include "application/Messages.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -17,12 +19,15 @@ bool Usable(double factor)
 // "QT_SCREEN_SCALE_FACTORS=1.5;1e9 holds 1e9, no scale factor from 0.1 to 10".
 std::string Refusal(const char* variable, const QString& setting, const QString& value)
 {
-    const QString range = QStringLiteral("no scale factor from %1 to %2")
-                              .arg(SmallestScaleFactor)
-                              .arg(LargestScaleFactor);
-    const QString said = setting == value ? QStringLiteral(" is ") + range
-                                          : QStringLiteral(" holds ") + value + ", " + range;
-    return std::string(variable) + "=" + (setting + said).toStdString();
+    const std::string assignment = std::string(variable) + "=" + setting.toStdString();
+    const std::string smallest = QString::number(SmallestScaleFactor).toStdString();
+    const std::string largest = QString::number(LargestScaleFactor).toStdString();
+    if (setting == value)
+    {
+        return InUserLanguage(TMessage::NoScaleFactor, {assignment, smallest, largest});
+    }
+    return InUserLanguage(TMessage::HoldsNoScaleFactor,
+                          {assignment, value.toStdString(), smallest, largest});
 }
 
 } // namespace

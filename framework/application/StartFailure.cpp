@@ -1,5 +1,7 @@
 #include "application/StartFailure.h"
 
+#include "application/Messages.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -46,7 +48,8 @@ std::string AuthorizationSource()
 {
     if (const char* file = std::getenv("XAUTHORITY"); file != nullptr)
     {
-        return *file != '\0' ? std::string("XAUTHORITY=") + file : "XAUTHORITY (empty)";
+        return *file != '\0' ? std::string("XAUTHORITY=") + file
+                             : InUserLanguage(TMessage::EmptyVariable, {"XAUTHORITY"});
     }
     return Environment("HOME") + "/.Xauthority";
 }
@@ -62,7 +65,8 @@ bool RefusedAuthorization(const std::string& written)
 std::string DisplayIn(const char* variable)
 {
     const std::string display = Environment(variable);
-    return display.empty() ? std::string(variable) + " (empty)" : variable + ("=" + display);
+    return display.empty() ? InUserLanguage(TMessage::EmptyVariable, {variable})
+                           : variable + ("=" + display);
 }
 
 // The variable that names the display of platform.
@@ -84,8 +88,8 @@ std::string DescribeLoaderFailure(const std::string& message)
         return reason;
     }
     const std::string platform = reason.substr(open + 1, close - open - 1);
-    return "the platform " + platform + " could not start on the display " +
-           DisplayIn(DisplayVariable(platform));
+    return InUserLanguage(TMessage::PlatformCouldNotStart,
+                          {platform, DisplayIn(DisplayVariable(platform))});
 }
 
 } // namespace
@@ -108,8 +112,8 @@ std::string DescribeStartFailure(const TStartupOutput& held, const std::string& 
     const std::string refusal = FirstLine(held.Written);
     if (!refusal.empty() && RefusedAuthorization(held.Written))
     {
-        return "the display " + NamedDisplay(AskedPlatform()) + " refused the authorization from " +
-               AuthorizationSource() + ": " + refusal;
+        return InUserLanguage(TMessage::DisplayRefusedAuthorization,
+                              {NamedDisplay(AskedPlatform()), AuthorizationSource(), refusal});
     }
     for (const TStartupOutput::Message& said : held.Messages)
     {
@@ -120,15 +124,14 @@ std::string DescribeStartFailure(const TStartupOutput& held, const std::string& 
             const char* variable = DisplayVariable(AskedPlatform());
             if (Environment(variable).empty())
             {
-                return "no display is set (" + std::string(variable) + " is empty)";
+                return InUserLanguage(TMessage::NoDisplaySet, {variable});
             }
-            return "the display " + DisplayIn(variable) + " cannot be opened";
+            return InUserLanguage(TMessage::DisplayCannotBeOpened, {DisplayIn(variable)});
         }
         if (IsBrokenConnection(message))
         {
             const char* variable = Says(message, "wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
-            return "the connection to the display " + DisplayIn(variable) +
-                   " broke during the start";
+            return InUserLanguage(TMessage::ConnectionBrokeDuringStart, {DisplayIn(variable)});
         }
     }
     // Qt's plugin loader says why a platform could not be loaded, as a warning or, in newer
@@ -152,5 +155,5 @@ std::string DescribeStartFailure(const TStartupOutput& held, const std::string& 
     {
         return FirstLine(warning->Text);
     }
-    return "the window system ended the program during its start";
+    return InUserLanguage(TMessage::EndedDuringStart);
 }

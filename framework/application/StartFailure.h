@@ -6,8 +6,8 @@
 #include <string_view>
 
 // The display that the environment names for a platform of Qt's ("xcb", "wayland"), as the
-// user set it: "DISPLAY=:1" or "WAYLAND_DISPLAY=wayland-0", or "DISPLAY (empty)" when it is
-// not set.
+// user set it: "DISPLAY=:1" or "WAYLAND_DISPLAY=wayland-0", or "DISPLAY (empty)", in the
+// user's language, when it is not set.
 std::string NamedDisplay(std::string_view platform);
 
 // Whether a message of Qt's says that the connection to the display broke, which ends Qt.

@@ -1,5 +1,6 @@
 #include "application/StartupOutput.h"
 
+#include "application/Messages.h"
 #include "application/ProgramEnd.h"
 #include "application/RunningMessages.h"
 #include "application/Sanitizer.h"
@@ -166,7 +167,7 @@ void RefuseStart(const std::string& reason)
             std::fprintf(stderr, "%s: %s\n", message.Category.c_str(), qPrintable(message.Text));
         }
     }
-    EndWithOneLine("cannot open the program's window: " + reason);
+    EndWithOneLine(InUserLanguage(TMessage::CannotOpenWindow, {reason}));
 }
 
 void ReleaseStartupOutput()

@@ -34,5 +34,6 @@ void HoldStartupOutput();
 // Gives back what was held, in order, and hands Qt's later messages to the running watch.
 void ReleaseStartupOutput();
 
-// Ends a start that cannot go on with "cannot open the program's window: reason".
+// Ends a start that cannot go on with "cannot open the program's window: reason", in the user's
+// language.
 [[noreturn]] void RefuseStart(const std::string& reason);

@@ -1,5 +1,7 @@
 #include "application/ThreadShortage.h"
 
+#include "application/Messages.h"
+
 #include <cstddef>
 #include <pthread.h>
 #include <sys/mman.h>
@@ -12,7 +14,7 @@ constexpr std::size_t Megabyte = std::size_t{1024} * 1024;
 
 std::string Megabytes(rlim_t bytes)
 {
-    return std::to_string(bytes / Megabyte) + " MB";
+    return std::to_string(bytes / Megabyte);
 }
 
 // The stack a new thread gets: the soft stack limit, unless it is unlimited.
@@ -54,18 +56,16 @@ std::string DescribeThreadShortage()
     rlimit limit{};
     if (!RoomForAStack(stack))
     {
-        std::string reason =
-            "no thread can be started: no memory is left for its stack of " + Megabytes(stack);
         if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
         {
-            reason += " (the address space is limited to " + Megabytes(limit.rlim_cur) + ")";
+            return InUserLanguage(TMessage::NoMemoryForStackInLimit,
+                                  {Megabytes(stack), Megabytes(limit.rlim_cur)});
         }
-        return reason;
+        return InUserLanguage(TMessage::NoMemoryForStack, {Megabytes(stack)});
     }
     if (getrlimit(RLIMIT_NPROC, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
     {
-        return "no thread can be started: the user's limit of " + std::to_string(limit.rlim_cur) +
-               " processes and threads is reached";
+        return InUserLanguage(TMessage::ProcessLimitReached, {std::to_string(limit.rlim_cur)});
     }
-    return "no thread can be started: the system allows no more threads";
+    return InUserLanguage(TMessage::NoMoreThreads);
 }

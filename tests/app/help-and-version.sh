@@ -3,6 +3,9 @@
 # before and without any display; whatever else the command line holds is ignored.
 # Usage: help-and-version.sh PROGRAM VERSION
 set -uo pipefail
+# The program's lines are checked in English, which it speaks where LANGUAGE names no other.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 program=$1
 version=$2
 failures=0

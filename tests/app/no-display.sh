@@ -3,6 +3,9 @@
 # exits with status 1: no abort, no core dump.
 # Usage: no-display.sh PROGRAM
 set -uo pipefail
+# The program's lines are checked in English, which it speaks where LANGUAGE names no other.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 program=$1
 failures=0
 work=$(mktemp -d)

@@ -25,6 +25,9 @@ cleanup() {
 }
 trap cleanup EXIT
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS XAUTHORITY
+# The program's lines are checked in English, which it speaks where LANGUAGE names no other.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 fail() {
     echo "FAILED: $*"

@@ -14,7 +14,7 @@ DESTDIR="$stage" cmake --install "$build_dir" --prefix /usr >/dev/null
 for file in bin/ziffernreigen share/applications/$app_id.desktop \
     share/metainfo/$app_id.metainfo.xml share/icons/hicolor/32x32/apps/$app_id.png \
     share/icons/hicolor/64x64/apps/$app_id.png share/icons/hicolor/128x128/apps/$app_id.png \
-    share/man/man1/ziffernreigen.1; do
+    share/man/man1/ziffernreigen.1 share/man/de/man1/ziffernreigen.1; do
     if [[ ! -s "$stage/usr/$file" ]]; then
         echo "missing from the install: $file"
         exit 1
@@ -30,20 +30,45 @@ fi
 grep -qx "Name=Ziffernreigen" "$stage/usr/share/applications/$app_id.desktop"
 grep -qx "Terminal=false" "$stage/usr/share/applications/$app_id.desktop"
 
-# The manual as man shows it names the buttons as the window does; its lines are joined, so
-# that where man breaks them does not matter.
-manual_lines=$(MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$stage/usr/share/man/man1/ziffernreigen.1" 2>&1)
-manual=$(tr -s ' \n' '  ' <<<"$manual_lines")
-for caption in "Ziffernreigen berechen!" "Wiederholen (Alt+W)" "Schließen (Alt+C)"; do
-    if [[ "$manual" != *"$caption"* ]]; then
-        echo "the manual does not say: $caption"
+# Each manual as man shows it, the English and the German one: groff has nothing to warn
+# about, the page names the buttons as the window does, in its own language's sections, and
+# its last line names the program's version and release date. The lines are joined, so that
+# where man breaks them does not matter.
+check_manual() {
+    local page=$1 sections=$2 manual_lines manual caption section footer
+    manual_lines=$(MANWIDTH=200 LC_ALL=C.UTF-8 man --warnings -l "$stage/usr/share/man/$page" 2>&1)
+    if grep -q "warning" <<<"$manual_lines"; then
+        echo "man warns about $page: $manual_lines"
         exit 1
     fi
-done
-# Its last line, as man sets it, names the program's version and release date.
-footer=$(grep -v '^[[:space:]]*$' <<<"$manual_lines" | tail -n 1)
-if [[ "$footer" != *"Ziffernreigen $version"* || "$footer" != *"$release_date"* ]]; then
-    echo "the manual's footer does not name Ziffernreigen $version of $release_date: $footer"
+    manual=$(tr -s ' \n' '  ' <<<"$manual_lines")
+    for caption in "Ziffernreigen berechen!" "Wiederholen (Alt+W)" "Schließen (Alt+C)"; do
+        if [[ "$manual" != *"$caption"* ]]; then
+            echo "the manual $page does not say: $caption"
+            exit 1
+        fi
+    done
+    for section in $sections; do
+        if ! grep -qx "$section" <<<"$manual_lines"; then
+            echo "the manual $page has no section $section"
+            exit 1
+        fi
+    done
+    footer=$(grep -v '^[[:space:]]*$' <<<"$manual_lines" | tail -n 1)
+    if [[ "$footer" != *"Ziffernreigen $version"* || "$footer" != *"$release_date"* ]]; then
+        echo "the manual $page's footer does not name Ziffernreigen $version of $release_date: $footer"
+        exit 1
+    fi
+}
+check_manual man1/ziffernreigen.1 "NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT"
+check_manual de/man1/ziffernreigen.1 "BEZEICHNUNG ÜBERSICHT BESCHREIBUNG OPTIONEN UMGEBUNG"
+
+# Every paragraph of the AppStream description in English has its German one.
+metainfo=$stage/usr/share/metainfo/$app_id.metainfo.xml
+english=$(grep -c '<p>' "$metainfo")
+german=$(grep -c '<p xml:lang="de">' "$metainfo")
+if [[ $english -eq 0 || $english -ne $german ]]; then
+    echo "the AppStream description has $english English paragraphs and $german German ones"
     exit 1
 fi
 

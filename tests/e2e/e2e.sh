@@ -7,8 +7,10 @@ SCENARIO=$1
 PROGRAM=$2
 SCREENSHOTS=$3
 E2E_DIR=$(cd "$(dirname "$0")" && pwd)
-# Figures are printed with a decimal point whatever the desktop's language.
+# Figures are printed with a decimal point whatever the desktop's language, and the program's
+# lines are checked in English, which it speaks where LANGUAGE names no other.
 export LC_ALL=C.UTF-8
+unset LANGUAGE
 source "$E2E_DIR/desktop.sh"
 
 RESULT=381654729
@@ -481,12 +483,12 @@ own_lines() {
     grep "^ziffernreigen: " "$E2E_WORK/program.log"
 }
 
+# The program's end once its display is gone; the line is the English one unless given.
 lost_display() {
-    local how=$1
+    local how=$1 line=${2:-"ziffernreigen: the connection to the display was lost"}
     wait_for_exit
     expect_eq "$EXIT_STATUS" 1 "$how: the program ends with status 1, no signal"
-    expect_eq "$(own_lines)" "ziffernreigen: the connection to the display was lost" \
-        "$how: one plain line says why"
+    expect_eq "$(own_lines)" "$line" "$how: one plain line says why"
     expect_eq "$(grep -c -i -E "segmentation|core dumped|abort" "$E2E_WORK/program.log")" 0 \
         "$how: no crash"
 }
@@ -504,6 +506,19 @@ scenario_display_ended() {
     start_program
     kill "${E2E_PIDS[0]}"
     lost_display "the X server ended"
+}
+
+# Under a German locale the line that tells the lost display is German; the locale need not
+# be installed, since the program's texts need nothing of the C library's.
+scenario_display_ended_in_german() {
+    start_desktop
+    local binary=$PROGRAM
+    in_german() { LC_ALL=de_DE.UTF-8 exec "$binary"; }
+    PROGRAM=in_german
+    start_program
+    kill "${E2E_PIDS[0]}"
+    lost_display "the X server ended, in German" \
+        "ziffernreigen: die Verbindung zur Anzeige ist verloren gegangen"
 }
 
 scenario_accessibility() {

@@ -18,6 +18,10 @@ cleanup() {
 trap cleanup EXIT
 
 export XDG_RUNTIME_DIR=$runtime
+# The program's lost display is checked in English, which it speaks where LANGUAGE names no
+# other.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 weston --backend=headless-backend.so --shell=kiosk-shell.so --socket="$socket" \
     --width=1280 --height=1024 >"$runtime/weston.log" 2>&1 &
 pids+=($!)

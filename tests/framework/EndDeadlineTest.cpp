@@ -1,5 +1,7 @@
 #include "application/EndDeadline.h"
 
+#include "application/Messages.h"
+
 #include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -11,7 +13,8 @@ namespace
 using namespace std::chrono_literals;
 
 // A take-down of the window system that never finishes, as Qt's can on Wayland, ends the
-// process with the status it was ending with, and says so in one line.
+// process with the status it was ending with, and says so in one line, in the language of
+// the environment the tests run in.
 TEST(EndDeadline, AStuckTakeDownEndsTheProcessWithItsStatus)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -26,7 +29,7 @@ TEST(EndDeadline, AStuckTakeDownEndsTheProcessWithItsStatus)
                 }
             },
             testing::ExitedWithCode(status),
-            ": the window system did not finish closing within 1 s; the program ends without it\n");
+            ": " + InUserLanguage(TMessage::EndWithoutWindowSystem, {"1"}) + "\n");
     }
 }
 

@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -356,36 +355,24 @@ TEST_F(FormBehaviour, ShiftEnterBreaksTheLineAsEnterDoes)
     EXPECT_EQ(form->Memo1->Lines().Strings(1), "b");
 }
 
-// Run once under each locale of the table in CMakeLists.txt: Qt's own texts follow the
-// user's language, while the form's German texts read left to right, also where the
-// language is written right to left.
-TEST_F(FormBehaviour, QtTextsFollowTheLocaleAndTheFormsStayLeftToRight)
+// Run once under each locale of the table in CMakeLists.txt: Qt's own texts inside the window
+// are German like the form's, whatever the user's language, and everything reads left to
+// right, also where the language is written right to left.
+TEST_F(FormBehaviour, QtTextsAreGermanInEveryLocaleAndTheFormsStayLeftToRight)
 {
     const std::unique_ptr<QMenu> menu(EditorOf(*form->Memo1).createStandardContextMenu());
     QStringList texts;
     for (const QAction* action : menu->actions())
     {
-        texts.append(action->text().section(QLatin1Char('\t'), 0, 0));
+        if (!action->isSeparator())
+        {
+            texts.append(action->text().section(QLatin1Char('\t'), 0, 0));
+        }
     }
-    const QString list = texts.join(", ");
-    switch (QLocale().language())
-    {
-    case QLocale::German:
-        EXPECT_TRUE(texts.contains("&Rückgängig")) << list.toStdString();
-        EXPECT_TRUE(texts.contains("Alles auswählen")) << list.toStdString();
-        break;
-    case QLocale::C:
-    case QLocale::English:
-        EXPECT_TRUE(texts.contains("&Undo")) << list.toStdString();
-        EXPECT_TRUE(texts.contains("Select All")) << list.toStdString();
-        break;
-    default:
-        // Qt has a translation for each other language of the table.
-        EXPECT_FALSE(texts.contains("&Undo")) << list.toStdString();
-        break;
-    }
-    // Qt's translation for such a language would turn the whole program around: everything
-    // is painted left to right.
+    EXPECT_EQ(texts, (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
+                                  "Einf&ügen", "Löschen", "Alles auswählen"}))
+        << texts.join(", ").toStdString();
+    // Painted right to left, the window would turn around, captions and all.
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     // The framework's texts stay German, left to right.
     EXPECT_EQ(PushButtonOf(*form->CloseButton).text(), QString::fromUtf8("S&chließen"));
