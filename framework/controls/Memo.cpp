@@ -94,6 +94,13 @@ class TMemoEditor : public QPlainTextEdit
     QTextCursor CaretAtEndOf(int index)
     {
         const QTextBlock line = document()->findBlockByNumber(index);
+        // The caret's line keeps what Qt knows of its characters, as the constructor says;
+        // kept before the caret gets there, they are worked out once for the line's layout,
+        // the caret and the paint rather than for each.
+        if (QTextLayout* layout = line.layout())
+        {
+            layout->setCacheEnabled(true);
+        }
         QTextCursor caret(line);
         caret.setPosition(line.position() + line.length() - 1);
         return caret;
