@@ -23,17 +23,39 @@ bool RunningUnderCallgrind()
 #endif
 }
 
+namespace
+{
+
+void ResetUncounted(const TMeasuredPiece& piece)
+{
+    if (!piece.Reset)
+    {
+        return;
+    }
+#if HAVE_CALLGRIND
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+    piece.Reset();
+#if HAVE_CALLGRIND
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+
+} // namespace
+
 void MeasureUnderCallgrind(const std::vector<TMeasuredPiece>& pieces, int repetitions)
 {
     for (const TMeasuredPiece& piece : pieces)
     {
         piece.Run(); // warmed up once, so that first-call costs stay out
+        ResetUncounted(piece);
 #if HAVE_CALLGRIND
         CALLGRIND_ZERO_STATS;
 #endif
         for (int i = 0; i < repetitions; ++i)
         {
             piece.Run();
+            ResetUncounted(piece);
         }
 #if HAVE_CALLGRIND
         CALLGRIND_DUMP_STATS_AT(piece.Name.c_str());
@@ -67,7 +89,9 @@ std::map<std::string, double> CountInstructions(const char* program, int repetit
                 {
                     name = line.substr(31);
                 }
-                else if (line.starts_with("summary: ") || line.starts_with("totals: "))
+                // The summary is what the run collected. The totals line can hold more than
+                // that where the collection was paused inside a call, as during a reset.
+                else if (line.starts_with("summary: "))
                 {
                     std::istringstream(line.substr(line.find(' ') + 1)) >> total;
                 }

@@ -13,13 +13,16 @@ struct TMeasuredPiece
 {
     std::string Name;
     std::function<void()> Run;
+    // Run after each run, not counted: puts back what the run changed, so that every run
+    // meets the same state. May be empty.
+    std::function<void()> Reset = {};
 };
 
 // True inside the run under callgrind: the caller then calls MeasureUnderCallgrind only.
 bool RunningUnderCallgrind();
 
 // Runs each piece repetitions times, each between a zeroing of the counts and a dump named
-// after the piece.
+// after the piece; its reset, if any, runs after each run with the counting paused.
 void MeasureUnderCallgrind(const std::vector<TMeasuredPiece>& pieces, int repetitions);
 
 // Runs program under callgrind and returns the instructions of one run of each piece, by

@@ -1,9 +1,10 @@
 // Times pasting a long text with no line break, ten megabytes of words by default, into the
 // memo of the shown window, and one press of the compute button after it; against the same
-// paste into Qt's default plain text box of the memo's size and font, with scroll bars as
-// needed, and the same line appended there. Each is timed until the text box has painted.
+// paste into Qt's plain text box of the memo's size, font and scroll-bar policy, and the same
+// line appended there. Each is timed until the text box has painted.
 // Usage: paste_benchmark [MEGABYTES]
 #include "ControlWidgets.h"
+#include "MemoPeer.h"
 #include "app/Unit1.h"
 #include "application/Application.h"
 
@@ -60,15 +61,9 @@ TFigures TimeTheMemo()
 
 TFigures TimeQtsTextBox()
 {
-    // Built as the memo is laid out, from the same values.
-    QWidget window;
-    window.resize(417, 217);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    window.setFont(font);
-    QPlainTextEdit editor(&window);
-    editor.setGeometry(16, 104, 385, 105);
-    window.show();
+    const TMemoPeer peer = MakeMemoPeer();
+    QPlainTextEdit& editor = *peer.Editor;
+    peer.Window->show();
     QApplication::processEvents();
     editor.setFocus();
     const double paste = SecondsFor([&editor] { PasteByKeyboard(editor); }, editor);
@@ -91,7 +86,7 @@ int main(int argc, char** argv)
     const TFigures qt = TimeQtsTextBox();
     const TFigures memo = TimeTheMemo();
     std::printf("%.1f MB of words without a line break\n", megabytes);
-    std::printf("Qt's default text box: paste %.2f s, then a line appended %.3f s\n", qt.Paste,
+    std::printf("Qt's text box:         paste %.2f s, then a line appended %.3f s\n", qt.Paste,
                 qt.Press);
     std::printf("the memo:              paste %.2f s, then a press %.3f s\n", memo.Paste,
                 memo.Press);

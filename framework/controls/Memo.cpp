@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -64,6 +65,45 @@ class TMemoEditor : public QPlainTextEdit
     {
         ++holds_;
         return held_.size();
+    }
+
+    // Makes the line at index the last one in view, with the caret at its end; a selection
+    // the user made is let go rather than stretched over it. While an event's edits are
+    // open the document is not laid out yet, so the caret is placed once, as they end
+    // (TakeShownLine): placed at each new line it would have them laid out twice.
+    void ShowLine(int index)
+    {
+        if (holds_ > 0)
+        {
+            shownLine_ = index;
+            return;
+        }
+        setTextCursor(CaretAtEndOf(index));
+        ensureCursorVisible();
+    }
+
+    // The text was cleared after a line was shown: the caret stays where the clearing left it.
+    void ForgetShownLine() { shownLine_.reset(); }
+
+    // The line shown during the event whose edits end now, if this is the outermost one.
+    std::optional<int> TakeShownLine()
+    {
+        return holds_ == 1 ? std::exchange(shownLine_, std::nullopt) : std::nullopt;
+    }
+
+    QTextCursor CaretAtEndOf(int index)
+    {
+        const QTextBlock line = document()->findBlockByNumber(index);
+        // The caret's line keeps what Qt knows of its characters, as the constructor says;
+        // kept before the caret gets there, they are worked out once for the line's layout,
+        // the caret and the paint rather than for each.
+        if (QTextLayout* layout = line.layout())
+        {
+            layout->setCacheEnabled(true);
+        }
+        QTextCursor caret(line);
+        caret.setPosition(line.position() + line.length() - 1);
+        return caret;
     }
 
     // Ends the hold that gave mark: drops what was held since, unless it is kept, and says
@@ -132,6 +172,7 @@ class TMemoEditor : public QPlainTextEdit
   private:
     int holds_ = 0;
     QStringList held_;
+    std::optional<int> shownLine_;
 };
 
 namespace
@@ -173,8 +214,10 @@ class TMemoLines : public TStrings
             throw std::invalid_argument("a line to add holds a line break");
         }
         const int index = Count();
+        // Placed by its number rather than moved there: a move lays out the line it starts
+        // from, which the insertion would lay out again.
         QTextCursor cursor(&document_);
-        cursor.movePosition(QTextCursor::End);
+        cursor.setPosition(document_.characterCount() - 1);
         // Where the text already ends in a line break, the empty last line takes the text. An
         // empty line is ended with a break of its own, since a break at the very end does not
         // count as a line. Break and text go in as one edit, laid out once.
@@ -185,7 +228,7 @@ class TMemoLines : public TStrings
             insertion += QLatin1Char('\n');
         }
         cursor.insertText(insertion);
-        ShowLine(index);
+        editor_.ShowLine(index);
         // A screen reader reads the new line out while the focus stays where it is, on the
         // button that asked for it. An empty line has nothing to say.
         if (!line.isEmpty())
@@ -216,19 +259,10 @@ class TMemoLines : public TStrings
         QTextCursor cursor(&document_);
         cursor.select(QTextCursor::Document);
         cursor.removeSelectedText();
+        editor_.ForgetShownLine();
     }
 
   private:
-    // The newest line is the last one in view, with the caret at its end; a selection the
-    // user made is let go rather than stretched over it.
-    void ShowLine(int index)
-    {
-        QTextCursor caret(document_.findBlockByNumber(index));
-        caret.movePosition(QTextCursor::EndOfBlock);
-        editor_.setTextCursor(caret);
-        editor_.ensureCursorVisible();
-    }
-
     TMemoEditor& editor_;
     QTextDocument& document_;
 };
@@ -243,7 +277,19 @@ class TMemoTransaction : public TEditTransactionPart
     {
     }
 
-    void End() override { text_.End(); }
+    void End() override
+    {
+        // The event may have freed the memo.
+        if (editor_ != nullptr)
+        {
+            if (const std::optional<int> line = editor_->TakeShownLine())
+            {
+                text_.EndWithCaret(editor_->CaretAtEndOf(*line));
+                return;
+            }
+        }
+        text_.End();
+    }
 
     void TakeBack() override
     {

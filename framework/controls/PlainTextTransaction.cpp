@@ -53,7 +53,12 @@ TPlainTextTransaction::TPlainTextTransaction(QPlainTextEdit& editor)
     anchor_ = caret.anchor();
     position_ = caret.position();
     redoable_ = RedoableTexts(document);
-    RestoreCaret();
+    // Reading the steps to redo walked the history, which moved the caret; it goes back. The
+    // caret is noted as numbers, and put back only where something moved it.
+    if (!redoable_.isEmpty())
+    {
+        RestoreCaret();
+    }
     undoSteps_ = document.availableUndoSteps();
     edit_.beginEditBlock();
 }
@@ -71,6 +76,19 @@ void TPlainTextTransaction::End()
     {
         editor_->ensureCursorVisible();
     }
+}
+
+void TPlainTextTransaction::EndWithCaret(QTextCursor caret)
+{
+    if (editor_ == nullptr)
+    {
+        return;
+    }
+    edit_.endEditBlock();
+    // A caret placed while the writes were open works out its column for Up and Down only
+    // when they are used; so does this one.
+    caret.setVerticalMovementX(-1);
+    editor_->setTextCursor(caret);
 }
 
 QStringList TPlainTextTransaction::RedoableTexts(QTextDocument& document)

@@ -17,6 +17,9 @@ class TPlainTextTransaction : public TEditTransactionPart
     explicit TPlainTextTransaction(QPlainTextEdit& editor);
 
     void End() override;
+    // Ends the event's writes and puts the caret where caret is, which brings it into view:
+    // where the writes would have put it, had the document been laid out as they went.
+    void EndWithCaret(QTextCursor caret);
     void TakeBack() override;
 
   private:

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -321,6 +323,51 @@ TEST_F(FormBehaviour, FailedEventRestoresTextCaretAndHistoryWhateverItWrote)
         editor.undo();
     }
     EXPECT_EQ(form->Memo1->Lines().Text(), "");
+}
+
+// The caret ends where the event's last write left it: at the end of the newest line, with
+// the user's selection let go, or at the start of a text the event cleared after adding.
+TEST_F(FormBehaviour, KeptEventLeavesTheCaretWhereItsLastWriteDid)
+{
+    struct TCase
+    {
+        std::vector<std::string> Writes; // a line to add, or "" to clear
+        std::string Text;
+        int Caret;
+    };
+    const TCase cases[] = {
+        {{"eins", "zwei"}, "vorher\neins\nzwei", 16},
+        {{"eins", ""}, "", 0},
+        {{"eins", "", "zwei"}, "zwei", 4},
+    };
+    QPlainTextEdit& editor = EditorOf(*form->Memo1);
+    for (const TCase& c : cases)
+    {
+        form->Memo1->Lines().Clear();
+        form->Memo1->Lines().Add("vorher");
+        QTextCursor selection = editor.textCursor();
+        selection.setPosition(1);
+        selection.setPosition(4, QTextCursor::KeepAnchor);
+        editor.setTextCursor(selection);
+        form->onButton1Click = [this, &c]
+        {
+            for (const std::string& write : c.Writes)
+            {
+                if (write.empty())
+                {
+                    form->Memo1->Lines().Clear();
+                }
+                else
+                {
+                    form->Memo1->Lines().Add(write);
+                }
+            }
+        };
+        Press(*form->Button1);
+        EXPECT_EQ(form->Memo1->Lines().Text(), c.Text);
+        EXPECT_EQ(editor.textCursor().position(), c.Caret) << c.Text;
+        EXPECT_FALSE(editor.textCursor().hasSelection()) << c.Text;
+    }
 }
 
 TEST_F(FormBehaviour, MemoCopiesAndPastesPlainTextOnly)

@@ -166,6 +166,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadSyntax{"NestedTooDeeply", Nested(70), {65, 1}, "components are nested too deeply"}),
     [](const testing::TestParamInfo<BadSyntax>& info) { return info.param.Case; });
 
+// Escaped strings, short and long, among plain ones: each keeps its own value, however many
+// there are.
+TEST(FormSyntax, StringsWithEscapesKeepTheirValues)
+{
+    const TComponentNode root =
+        Parse(Form("  Icon = (\"a\\\"b\" \"plain\" \"\\\\\" \"\\\"\"\n"
+                   "    \"a longer row with \\\"quotes\\\" in it, past any short string\")\n"));
+    const auto* lines = std::get_if<TLinesValue>(&root.Properties[0].Value.Value);
+    ASSERT_NE(lines, nullptr);
+    std::vector<std::string> texts;
+    for (const TValueItem& line : lines->Lines)
+    {
+        texts.push_back(line.Text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"a\"b", "plain", "\\", "\"",
+                                                "a longer row with \"quotes\" in it, past any "
+                                                "short string"}));
+    EXPECT_EQ(lines->Lines[4].Where, (TSourcePosition{3, 5}));
+}
+
 TEST(FormSyntax, MessagesShowOnlyPrintableText)
 {
     EXPECT_EQ(Printable("Grüße"), "Grüße");

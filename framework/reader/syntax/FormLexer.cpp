@@ -3,6 +3,8 @@
 #include "base/Lookup.h"
 #include "reader/syntax/Utf8.h"
 
+#include <array>
+
 namespace
 {
 
@@ -21,20 +23,66 @@ constexpr TPunctuation Punctuations[] = {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsIdentifierStart(char c)
+// What a byte can begin or continue, looked up once per byte: the lexer reads every byte
+// of a description at start, most of them inside the icon's strings. The classes that end
+// a run of plain characters in a string come last, so that one comparison finds them.
+enum TByteClass : unsigned char
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
+    Other,
+    Minus,      // starts a negative number
+    Punctuation,
+    Comment,    // '#'
+    Space,      // blank or tab
+    Letter,     // starts and continues a name
+    Digit,      // continues a name, starts a number
+    LineEnd,    // LF or CR
+    Quote,      // starts and ends a string
+    Backslash,  // starts an escape in a string
+    Multibyte,  // the lead or a continuation byte of a character beyond ASCII
+};
 
-bool IsDigit(char c)
+constexpr std::array<TByteClass, 256> ByteClasses = []
 {
-    return c >= '0' && c <= '9';
-}
+    std::array<TByteClass, 256> classes{};
+    classes[' '] = classes['\t'] = Space;
+    classes['\n'] = classes['\r'] = LineEnd;
+    classes['#'] = Comment;
+    for (int c = 'A'; c <= 'Z'; ++c)
+    {
+        classes[c] = classes[c - 'A' + 'a'] = Letter;
+    }
+    classes['_'] = Letter;
+    for (int c = '0'; c <= '9'; ++c)
+    {
+        classes[c] = Digit;
+    }
+    classes['-'] = Minus;
+    classes['"'] = Quote;
+    classes['\\'] = Backslash;
+    for (const TPunctuation& punctuation : Punctuations)
+    {
+        classes[static_cast<unsigned char>(punctuation.Character)] = Punctuation;
+    }
+    for (int c = 0x80; c < 0x100; ++c)
+    {
+        classes[c] = Multibyte;
+    }
+    return classes;
+}();
 
-bool IsIdentifierPart(char c)
+constexpr std::array<TTokenKind, 256> PunctuationKinds = []
 {
-    return IsIdentifierStart(c) || IsDigit(c);
-}
+    std::array<TTokenKind, 256> kinds{};
+    for (const TPunctuation& punctuation : Punctuations)
+    {
+        kinds[static_cast<unsigned char>(punctuation.Character)] = punctuation.Kind;
+    }
+    return kinds;
+}();
+
+// A description holds a token for every few bytes; reserving that many spares the moves of
+// a growing list. It is a guess: a denser text grows the list as usual.
+constexpr std::size_t BytesPerTokenGuess = 8;
 
 class TLexer
 {
@@ -43,153 +91,241 @@ class TLexer
     {
         if (text_.starts_with(ByteOrderMark))
         {
-            at_ = ByteOrderMark.size();
+            at_ = lineStart_ = ByteOrderMark.size();
         }
     }
 
-    std::vector<TToken> Run()
+    TTokenList Run()
     {
-        std::vector<TToken> tokens;
+        TTokenList list;
+        std::vector<TToken>& tokens = list.Tokens;
+        tokens.reserve(text_.size() / BytesPerTokenGuess + 1);
         for (;;)
         {
             SkipSpaceAndComments();
-            const TSourcePosition where = where_;
+            const TSourcePosition where = Position();
             if (AtEnd())
             {
-                tokens.push_back({TTokenKind::EndOfText, "", where, where});
-                return tokens;
+                tokens.push_back({TTokenKind::EndOfText, {}, where, where});
+                return list;
             }
-            TToken token = NextToken(where);
-            token.End = where_;
-            tokens.push_back(std::move(token));
+            TToken& token = tokens.emplace_back(NextToken(where, list.UnescapedStrings));
+            token.End = Position();
         }
     }
 
   private:
     bool AtEnd() const { return at_ >= text_.size(); }
+    TByteClass ClassAt(std::size_t at) const
+    {
+        return ByteClasses[static_cast<unsigned char>(text_[at])];
+    }
     char Peek(std::size_t ahead = 0) const
     {
         return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0';
     }
-    // LF, a lone CR, and the CR of CRLF end a line; the LF of CRLF does not count again.
-    bool AtLineEnd() const { return Peek() == '\n' || Peek() == '\r'; }
 
-    // Moves past one character, which may take several bytes, and returns its length.
-    std::size_t Advance()
+    // Columns count characters: the bytes after the first of each character beyond ASCII
+    // on the line do not count.
+    TSourcePosition Position() const
+    {
+        return {line_, static_cast<int>(at_ - lineStart_ - continuations_) + 1};
+    }
+
+    // Moves past the bytes from the current one on whose class lies in [first, last].
+    void PassClasses(TByteClass first, TByteClass last)
+    {
+        const char* const data = text_.data();
+        const std::size_t size = text_.size();
+        std::size_t at = at_;
+        while (at < size &&
+               static_cast<unsigned>(ByteClasses[static_cast<unsigned char>(data[at])] - first) <=
+                   static_cast<unsigned>(last - first))
+        {
+            ++at;
+        }
+        at_ = at;
+    }
+
+    // Moves past the bytes from the current one on that a string or a comment holds as they
+    // are, four at a time while four are left: the icon's rows are long runs of them.
+    void PassPlain()
+    {
+        const auto plain = [this](std::size_t at)
+        { return ByteClasses[static_cast<unsigned char>(text_[at])] < LineEnd; };
+        const std::size_t size = text_.size();
+        std::size_t at = at_;
+        while (size - at >= 4 && plain(at) && plain(at + 1) && plain(at + 2) && plain(at + 3))
+        {
+            at += 4;
+        }
+        while (at < size && plain(at))
+        {
+            ++at;
+        }
+        at_ = at;
+    }
+
+    // Moves past the line end at the current byte. LF, a lone CR, and the CR of CRLF end a
+    // line; the LF of CRLF does not count again.
+    void PassLineEnd()
+    {
+        const bool crOfCrLf = text_[at_] == '\r' && Peek(1) == '\n';
+        ++at_;
+        if (!crOfCrLf)
+        {
+            ++line_;
+            lineStart_ = at_;
+            continuations_ = 0;
+        }
+    }
+
+    // Moves past a character beyond ASCII, or fails where no valid one starts.
+    void PassMultibyte()
     {
         const std::size_t length = DecodeUtf8(text_, at_).Length;
         if (length == 0)
         {
-            FailAt(where_, "the text is not valid UTF-8");
-        }
-        const bool endsLine = Peek() == '\n' || (Peek() == '\r' && Peek(1) != '\n');
-        if (endsLine)
-        {
-            ++where_.Line;
-            where_.Column = 1;
-        }
-        else if (Peek() != '\r')
-        {
-            ++where_.Column;
+            FailAt(Position(), "the text is not valid UTF-8");
         }
         at_ += length;
-        return length;
+        continuations_ += length - 1;
     }
 
     void SkipSpaceAndComments()
     {
         while (!AtEnd())
         {
-            const char c = Peek();
-            if (c == ' ' || c == '\t' || AtLineEnd())
+            switch (ClassAt(at_))
             {
-                Advance();
-            }
-            else if (c == '#')
-            {
-                while (!AtEnd() && !AtLineEnd())
-                {
-                    Advance();
-                }
-            }
-            else
-            {
+            case Space:
+                PassClasses(Space, Space);
+                break;
+            case LineEnd:
+                PassLineEnd();
+                break;
+            case Comment:
+                SkipComment();
+                break;
+            default:
                 return;
             }
         }
     }
 
-    TToken NextToken(TSourcePosition where)
+    // A comment runs to the end of its line, which it leaves for the caller.
+    void SkipComment()
     {
-        const char c = Peek();
-        if (IsIdentifierStart(c))
-        {
-            return {TTokenKind::Identifier, TakeWhile(IsIdentifierPart), where, {}};
-        }
-        if (IsDigit(c) || (c == '-' && IsDigit(Peek(1))))
-        {
-            std::string digits(1, c);
-            Advance();
-            return {TTokenKind::Integer, digits + TakeWhile(IsDigit), where, {}};
-        }
-        if (c == '"')
-        {
-            return {TTokenKind::String, TakeString(where), where, {}};
-        }
-        if (const TPunctuation* punctuation = FindEntry(Punctuations, c, &TPunctuation::Character))
-        {
-            Advance();
-            return {punctuation->Kind, std::string(1, c), where, {}};
-        }
-        const std::size_t start = at_;
-        const std::size_t length = Advance();
-        FailAt(where, "unexpected character '" + std::string(text_.substr(start, length)) + "'");
-    }
-
-    std::string TakeWhile(bool (*belongs)(char))
-    {
-        const std::size_t start = at_;
-        while (!AtEnd() && belongs(Peek()))
-        {
-            Advance();
-        }
-        return std::string(text_.substr(start, at_ - start));
-    }
-
-    // A string stands on one line; inside it, \" is a quote and \\ a backslash.
-    std::string TakeString(TSourcePosition where)
-    {
-        Advance();
-        std::string value;
         for (;;)
         {
-            if (AtEnd() || AtLineEnd())
+            PassPlain();
+            if (AtEnd() || ClassAt(at_) == LineEnd)
+            {
+                return;
+            }
+            if (ClassAt(at_) == Multibyte)
+            {
+                PassMultibyte();
+            }
+            else
+            {
+                ++at_;
+            }
+        }
+    }
+
+    TToken NextToken(TSourcePosition where, std::list<std::string>& unescaped)
+    {
+        const std::size_t start = at_;
+        switch (ClassAt(at_))
+        {
+        case Letter:
+            PassClasses(Letter, Digit);
+            return {TTokenKind::Identifier, text_.substr(start, at_ - start), where, {}};
+        case Minus:
+            if (at_ + 1 >= text_.size() || ClassAt(at_ + 1) != Digit)
+            {
+                break;
+            }
+            ++at_;
+            [[fallthrough]];
+        case Digit:
+            PassClasses(Digit, Digit);
+            return {TTokenKind::Integer, text_.substr(start, at_ - start), where, {}};
+        case Quote:
+            return {TTokenKind::String, TakeString(where, unescaped), where, {}};
+        case Punctuation:
+            ++at_;
+            return {PunctuationKinds[static_cast<unsigned char>(text_[start])],
+                    text_.substr(start, 1), where, {}};
+        default:
+            break;
+        }
+        if (ClassAt(at_) == Multibyte)
+        {
+            PassMultibyte();
+        }
+        else
+        {
+            ++at_;
+        }
+        FailAt(where, "unexpected character '" + std::string(text_.substr(start, at_ - start)) + "'");
+    }
+
+    // A string stands on one line; inside it, \" is a quote and \\ a backslash. A string
+    // without escapes is its own value; one with escapes gets a copy in unescaped, put
+    // together from the runs of plain characters between them.
+    std::string_view TakeString(TSourcePosition where, std::list<std::string>& unescaped)
+    {
+        ++at_;
+        std::string* value = nullptr;
+        std::size_t run = at_;
+        for (;;)
+        {
+            PassPlain();
+            if (AtEnd())
             {
                 FailAt(where, "unterminated string");
             }
-            if (Peek() == '"')
+            switch (ClassAt(at_))
             {
-                Advance();
-                return value;
-            }
-            if (Peek() == '\\')
+            case Quote:
             {
-                const TSourcePosition escape = where_;
-                Advance();
-                if (Peek() != '"' && Peek() != '\\')
+                const std::string_view last = text_.substr(run, at_ - run);
+                ++at_;
+                if (value == nullptr)
                 {
-                    FailAt(escape, "unknown escape in string");
+                    return last;
                 }
+                return value->append(last);
             }
-            const std::size_t start = at_;
-            const std::size_t length = Advance();
-            value.append(text_.substr(start, length));
+            case Backslash:
+                if (Peek(1) != '"' && Peek(1) != '\\')
+                {
+                    FailAt(Position(), "unknown escape in string");
+                }
+                if (value == nullptr)
+                {
+                    value = &unescaped.emplace_back();
+                }
+                value->append(text_.substr(run, at_ - run));
+                run = at_ + 1;
+                at_ += 2;
+                break;
+            case Multibyte:
+                PassMultibyte();
+                break;
+            default: // a line end
+                FailAt(where, "unterminated string");
+            }
         }
     }
 
     std::string_view text_;
     std::size_t at_ = 0;
-    TSourcePosition where_;
+    int line_ = 1;
+    std::size_t lineStart_ = 0;
+    std::size_t continuations_ = 0;
 };
 
 } // namespace
@@ -216,7 +352,7 @@ std::string DescribeTokenKind(TTokenKind kind)
     return "a token";
 }
 
-std::vector<TToken> LexFormText(std::string_view text)
+TTokenList LexFormText(std::string_view text)
 {
     return TLexer(text).Run();
 }

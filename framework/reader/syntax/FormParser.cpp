@@ -47,12 +47,20 @@ class TParser
         {
         case TTokenKind::Identifier:
         case TTokenKind::Integer:
-            return "'" + token.Text + "'";
+            return Quoted(token.Text);
         case TTokenKind::String:
             return "a string";
         default:
             return DescribeTokenKind(token.Kind);
         }
+    }
+
+    static std::string Quoted(std::string_view text)
+    {
+        std::string quoted(1, '\'');
+        quoted += text;
+        quoted += '\'';
+        return quoted;
     }
 
     [[noreturn]] void Fail(const std::string& problem) const { FailAt(Current().Where, problem); }
@@ -98,7 +106,8 @@ class TParser
         while (At(TTokenKind::Dot))
         {
             ++at_;
-            node.Name += "." + Expect(TTokenKind::Identifier, "after '.'").Text;
+            node.Name += '.';
+            node.Name += Expect(TTokenKind::Identifier, "after '.'").Text;
         }
         const TToken& equals = Expect(TTokenKind::Equals, "after the property's name");
         // A value starts on the line of its '='; what stands on a later line is the next
@@ -122,11 +131,11 @@ class TParser
             ++at_;
             break;
         case TTokenKind::String:
-            value.Value = TStringValue{Current().Text};
+            value.Value = TStringValue{std::string(Current().Text)};
             ++at_;
             break;
         case TTokenKind::Identifier:
-            value.Value = TIdentifierValue{Current().Text};
+            value.Value = TIdentifierValue{std::string(Current().Text)};
             ++at_;
             break;
         case TTokenKind::OpenBracket:
@@ -149,12 +158,12 @@ class TParser
         const auto [end, error] = std::from_chars(first, last, value);
         if (error != std::errc() || end != last)
         {
-            FailAt(token.Where, "the number " + token.Text + " is out of range");
+            FailAt(token.Where, "the number " + std::string(token.Text) + " is out of range");
         }
         return value;
     }
 
-    static TValueItem Item(const TToken& token) { return {token.Text, token.Where}; }
+    static TValueItem Item(const TToken& token) { return {std::string(token.Text), token.Where}; }
 
     TSetValue SetItems()
     {
@@ -191,11 +200,11 @@ class TParser
 
 } // namespace
 
-TComponentNode ParseFormTokens(const std::vector<TToken>& tokens)
+TComponentNode ParseFormTokens(const TTokenList& tokens)
 {
-    if (tokens.empty() || tokens.back().Kind != TTokenKind::EndOfText)
+    if (tokens.Tokens.empty() || tokens.Tokens.back().Kind != TTokenKind::EndOfText)
     {
         throw std::invalid_argument("tokens must end with EndOfText");
     }
-    return TParser(tokens).Run();
+    return TParser(tokens.Tokens).Run();
 }

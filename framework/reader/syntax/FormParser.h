@@ -12,4 +12,4 @@
 //   property    := Identifier ('.' Identifier)* '=' value
 //   value       := Integer | String | Identifier | '[' identifiers ']' | '(' String* ')'
 // A value starts on the line of its '='. Fails at the first token that does not fit.
-TComponentNode ParseFormTokens(const std::vector<TToken>& tokens);
+TComponentNode ParseFormTokens(const TTokenList& tokens);
