@@ -28,9 +28,8 @@ class TReaderForm : public TForm
     {
         static const TPublishedTable table{
             "TReaderForm",
-            {PublishedField("Memo1", &TReaderForm::Memo1),
-             PublishedField("Button1", &TReaderForm::Button1)},
-            {PublishedMethod("Clicked", &TReaderForm::Clicked)},
+            {PUBLISHED_FIELD(&TReaderForm::Memo1), PUBLISHED_FIELD(&TReaderForm::Button1)},
+            {PUBLISHED_METHOD(&TReaderForm::Clicked)},
         };
         return table;
     }
