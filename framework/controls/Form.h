@@ -52,7 +52,10 @@ class TForm : public TControl
     void SetModalResult(TModalResult result) { modalResult_ = result; }
 
     // Values of the stored description that record how the window was designed: for a
-    // screen of PixelsPerInch and a font whose text is TextHeight pixels high.
+    // screen of PixelsPerInch and a font whose text is TextHeight pixels high. They are read
+    // and kept for the format's sake only and change nothing: the description's pixels are
+    // taken as they stand, and the window system's own scale makes them larger on a dense
+    // screen.
     bool OldCreateOrder() const { return oldCreateOrder_; }
     void SetOldCreateOrder(bool oldCreateOrder) { oldCreateOrder_ = oldCreateOrder; }
     int PixelsPerInch() const { return pixelsPerInch_; }
