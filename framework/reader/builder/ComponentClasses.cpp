@@ -9,8 +9,8 @@
 #include "controls/Panel.h"
 
 #include <array>
-#include <deque>
 #include <functional>
+#include <list>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -189,11 +189,11 @@ constexpr std::array<TComponentClassInfo, sizeof...(Classes)> ClassTable()
 // The framework's classes.
 constexpr auto FrameworkClasses = ClassTable<TControl, TForm, TPanel, TMemo, TButton, TBitBtn>();
 
-// The classes that the program registers, beside the framework's; a deque keeps each row in
-// its place as more are added.
-std::deque<TComponentClassInfo>& ProgramClasses()
+// The classes that the program registers, beside the framework's; a list keeps each row in
+// its place as more are added, and an empty one holds no memory.
+std::list<TComponentClassInfo>& ProgramClasses()
 {
-    static std::deque<TComponentClassInfo> classes;
+    static std::list<TComponentClassInfo> classes;
     return classes;
 }
 
