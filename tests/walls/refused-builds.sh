@@ -27,9 +27,12 @@ prepare)
     mkdir -p "$scratch/src"
     # The sources alone, without build trees or version control.
     tar -C "$source_dir" --exclude=./build --exclude=./.git -cf - . | tar -C "$scratch/src" -xf -
+    # The checks compile and link nothing that moc would have to see, and without Qt's
+    # generators a target builds without waiting for the libraries it links.
     cmake -S "$scratch/src" -B "$scratch/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
         -DCMAKE_CXX_COMPILER="$compiler" -DZIFFERNREIGEN_TESTS=OFF \
-        -DZIFFERNREIGEN_BENCHMARKS=OFF >"$scratch/prepare.log" 2>&1 &&
+        -DZIFFERNREIGEN_BENCHMARKS=OFF -DCMAKE_AUTOMOC=OFF -DCMAKE_AUTOUIC=OFF \
+        >"$scratch/prepare.log" 2>&1 &&
         mapfile -t targets < <(targets_of "$table") &&
         cmake --build "$scratch/build" -j 4 --target "${targets[@]}" >>"$scratch/prepare.log" 2>&1 ||
         { cat "$scratch/prepare.log"; exit 1; }
