@@ -89,9 +89,15 @@ function(ziffernreigen_room target path source)
         # Compiled as part of the room itself, with its own settings; they hold no code.
         target_sources(${target} PRIVATE ${alone_inside})
     endif()
+    set(checked ${alone})
     if(NOT type STREQUAL "INTERFACE_LIBRARY")
         set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
+        get_target_property(checked ${target} SOURCES)
+        list(APPEND checked ${alone})
     endif()
+    # A change of the check checks every source again.
+    set_property(SOURCE ${checked} APPEND PROPERTY OBJECT_DEPENDS
+        ${ZIFFERNREIGEN_ROOM_INCLUDES_SCRIPT})
 endfunction()
 
 # Embeds the Qt resources files into target, as qt_add_resources does, but keeps Qt's include
