@@ -9,14 +9,14 @@ const TPublishedTable& TForm1::Published()
     static const TPublishedTable table{
         "TForm1",
         {
-            PublishedField("Button1", &TForm1::Button1),
-            PublishedField("Memo1", &TForm1::Memo1),
-            PublishedField("Panel1", &TForm1::Panel1),
-            PublishedField("BitBtn1", &TForm1::BitBtn1),
-            PublishedField("BitBtn2", &TForm1::BitBtn2),
+            PUBLISHED_FIELD(&TForm1::Button1),
+            PUBLISHED_FIELD(&TForm1::Memo1),
+            PUBLISHED_FIELD(&TForm1::Panel1),
+            PUBLISHED_FIELD(&TForm1::BitBtn1),
+            PUBLISHED_FIELD(&TForm1::BitBtn2),
         },
         {
-            PublishedMethod("Button1Click", &TForm1::Button1Click),
+            PUBLISHED_METHOD(&TForm1::Button1Click),
         },
     };
     return table;

@@ -1,88 +1,112 @@
-# The rooms of the code: each folder of sources is a library whose include root holds only its
-# own folder, and the build checks the walls between them.
+# The rooms of the code: each folder of sources is a library with a public face, the headers
+# that the rooms above may include, and a back room, the rest of its folder, that only its own
+# sources see. The build checks the walls between them.
+
+set(ZIFFERNREIGEN_ROOM_INCLUDES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/RoomIncludes.cmake)
+# Where Qt's headers are installed: a room that may not use Qt must resolve none of them.
+set(ZIFFERNREIGEN_QT_HEADER_ROOT "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS}")
+
+# Makes the folder source the room of target, under the path path ("controls"), and checks its
+# walls.
 #
-# Run as a script (cmake -DROOM=... -DSTAMP=... -DFILES=... -P Rooms.cmake), it is the check
-# of one room's includes; included, it gives the function ziffernreigen_room.
-
-if(CMAKE_SCRIPT_MODE_FILE)
-    # An include that names a path relative to the file, or an absolute one, would reach any
-    # folder past the include roots; each include names its folder from a root instead.
-    set(failures "")
-    foreach(file IN LISTS FILES)
-        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
-        foreach(include IN LISTS includes)
-            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" path
-                "${include}")
-            if(path MATCHES "^/" OR path MATCHES "(^|/)\\.\\.?(/|$)")
-                file(READ ${file} text)
-                string(FIND "${text}" "${include}" at)
-                string(SUBSTRING "${text}" 0 ${at} before)
-                string(REGEX MATCHALL "\n" breaks "${before}")
-                list(LENGTH breaks line)
-                math(EXPR line "${line} + 1")
-                string(APPEND failures "${file}:${line}: error: #include \"${path}\" leaves the "
-                    "room ${ROOM} by a relative path; an include names the folder of its own "
-                    "room or of a room it links, as in \"controls/Memo.h\"\n")
-            endif()
-        endforeach()
-    endforeach()
-    if(failures)
-        message(NOTICE "${failures}")
-        message(FATAL_ERROR "The includes of room ${ROOM} leave their room.")
-    endif()
-    file(TOUCH ${STAMP})
-    return()
-endif()
-
-set(ZIFFERNREIGEN_ROOMS_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
-
-# Makes the folder source the one include root of target, under the path path: a folder of
-# the build that holds only a link to it. An include names the folder ("controls/Memo.h"), and
-# a library reaches only its own headers and those of the libraries it links.
+# The rooms above reach only the headers listed after PUBLIC_HEADERS, through an include root
+# of the build that holds a link to each of them and nothing else; an include of any other
+# header of the folder from above fails with "No such file". The room's own sources see the
+# whole folder. Tests that look inside a room link target_back_room, which opens the whole
+# folder to them.
 #
-# The build checks the room's walls: no include of the folder leaves it by a relative path, and
-# every header of the folder compiles alone, each in a source of its own, against the room's
-# include root and the rooms it links. Headers listed after QT_HEADERS name Qt types: they are
-# private to the framework's rooms and compile alone with the room's own settings, Qt
-# included; every other header compiles without Qt.
+# USES_QT lets the room's own sources use Qt, which the room links privately; Qt's include
+# paths then never reach a room above. Every public header compiles alone against the public
+# faces of the room and of the rooms it links, without Qt, except those listed after
+# QT_HEADERS, the qt room's own, which compile alone with the room's settings; the headers of
+# the back room compile alone with the room's own settings.
+#
+# Every source of the room is compiled through a check of the headers that the compiler
+# actually read (its dependency output), so that no spelling, a macro's included, lets an
+# include leave its room: a header reached by a relative path, one of another room's folder
+# reached by its path rather than by that room's face, or, in a room without Qt, a Qt header,
+# fails the build.
 function(ziffernreigen_room target path source)
-    cmake_parse_arguments(PARSE_ARGV 3 room "" "" "QT_HEADERS")
+    cmake_parse_arguments(PARSE_ARGV 3 room "USES_QT" "" "PUBLIC_HEADERS;QT_HEADERS")
     set(root ${CMAKE_BINARY_DIR}/rooms/${target})
-    get_filename_component(parent ${root}/${path} DIRECTORY)
+    file(REMOVE_RECURSE ${root})
+
+    # The public face: one link for each public header.
+    foreach(header IN LISTS room_PUBLIC_HEADERS)
+        if(NOT EXISTS ${source}/${header})
+            message(FATAL_ERROR "The public header ${path}/${header} of room ${target} does not exist.")
+        endif()
+        file(MAKE_DIRECTORY ${root}/public/${path})
+        file(CREATE_LINK ${source}/${header} ${root}/public/${path}/${header} SYMBOLIC)
+    endforeach()
+    # The back room: the whole folder, for the room's own sources.
+    get_filename_component(parent ${root}/private/${path} DIRECTORY)
     file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${source} ${root}/${path} SYMBOLIC)
+    file(CREATE_LINK ${source} ${root}/private/${path} SYMBOLIC)
+
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "INTERFACE_LIBRARY")
-        target_include_directories(${target} INTERFACE ${root})
+        target_include_directories(${target} INTERFACE ${root}/public)
     else()
-        target_include_directories(${target} PUBLIC ${root})
+        target_include_directories(${target} PRIVATE ${root}/private)
+        target_include_directories(${target} INTERFACE ${root}/public)
     endif()
+    add_library(${target}_back_room INTERFACE)
+    target_include_directories(${target}_back_room INTERFACE ${root}/private)
+    target_link_libraries(${target}_back_room INTERFACE ${target})
 
     file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.h)
-    file(GLOB files CONFIGURE_DEPENDS ${source}/*.h ${source}/*.cpp)
     set(checks ${CMAKE_BINARY_DIR}/walls/${target})
     set(alone "")
-    set(alone_with_qt "")
+    set(alone_inside "")
     foreach(header IN LISTS headers)
         file(CONFIGURE OUTPUT ${checks}/${header}.cpp CONTENT "#include \"${path}/${header}\"\n")
-        if(header IN_LIST room_QT_HEADERS)
-            list(APPEND alone_with_qt ${checks}/${header}.cpp)
-        else()
+        if(header IN_LIST room_PUBLIC_HEADERS AND NOT header IN_LIST room_QT_HEADERS)
             list(APPEND alone ${checks}/${header}.cpp)
+        else()
+            list(APPEND alone_inside ${checks}/${header}.cpp)
         endif()
     endforeach()
 
-    add_custom_command(OUTPUT ${checks}/includes.stamp
-        COMMAND ${CMAKE_COMMAND} -DROOM=${path} -DSTAMP=${checks}/includes.stamp
-                "-DFILES=${files}" -P ${ZIFFERNREIGEN_ROOMS_SCRIPT}
-        DEPENDS ${files} ${ZIFFERNREIGEN_ROOMS_SCRIPT}
-        COMMENT "Checking that the includes of ${path} stay in their room" VERBATIM)
-    add_library(${target}_walls OBJECT ${alone} ${checks}/includes.stamp)
+    if(room_USES_QT)
+        set(qt_root "")
+    else()
+        set(qt_root ${ZIFFERNREIGEN_QT_HEADER_ROOT})
+        # Nothing for Qt's generators to do in a room without Qt.
+        set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    endif()
+    set(launcher ${CMAKE_COMMAND} -DROOM=${path} -DROOM_SOURCE=${source} -DROOM_ROOT=${root}
+        -DROOMS=${CMAKE_BINARY_DIR}/rooms -DPROJECT_ROOT=${PROJECT_SOURCE_DIR}
+        -DBUILD_ROOT=${CMAKE_BINARY_DIR} -DQT_HEADER_ROOT=${qt_root}
+        -P ${ZIFFERNREIGEN_ROOM_INCLUDES_SCRIPT} --)
+
+    add_library(${target}_walls OBJECT ${alone})
     target_link_libraries(${target}_walls PRIVATE ${target})
     # Its sources are generated and hold no Qt classes: nothing for Qt's generators to do.
-    set_target_properties(${target}_walls PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-    if(alone_with_qt)
+    set_target_properties(${target}_walls PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+        CXX_COMPILER_LAUNCHER "${launcher}")
+    if(alone_inside)
         # Compiled as part of the room itself, with its own settings; they hold no code.
-        target_sources(${target} PRIVATE ${alone_with_qt})
+        target_sources(${target} PRIVATE ${alone_inside})
     endif()
+    set(checked ${alone})
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
+        get_target_property(checked ${target} SOURCES)
+        list(APPEND checked ${alone})
+    endif()
+    # A change of the check checks every source again.
+    set_property(SOURCE ${checked} APPEND PROPERTY OBJECT_DEPENDS
+        ${ZIFFERNREIGEN_ROOM_INCLUDES_SCRIPT})
+endfunction()
+
+# Embeds the Qt resources files into target, as qt_add_resources does, but keeps Qt's include
+# paths out of the rooms above: Qt's object library of the resources would hand Qt6::Core on
+# to every room that links target, where only its link is needed.
+function(ziffernreigen_add_resources target name)
+    qt_add_resources(${target} ${name} ${ARGN} OUTPUT_TARGETS made)
+    foreach(object_library IN LISTS made)
+        set_property(TARGET ${object_library} PROPERTY INTERFACE_LINK_LIBRARIES
+            "$<LINK_ONLY:Qt6::Core>")
+    endforeach()
 endfunction()

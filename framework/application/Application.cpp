@@ -31,18 +31,6 @@ union TLastingApplication
 
 } // namespace
 
-// The key to owning forms: only the application makes it.
-class TFormOwnerKey
-{
-  public:
-    TFormOwnerKey(const TFormOwnerKey&) = delete;
-    TFormOwnerKey& operator=(const TFormOwnerKey&) = delete;
-
-  private:
-    friend TApplication;
-    TFormOwnerKey() = default;
-};
-
 TApplication* TApplicationAccess::operator->() const
 {
     static TLastingApplication lasting;
@@ -99,7 +87,7 @@ void TApplication::ReadAndAdoptForm(std::unique_ptr<TForm> form, const TPublishe
         Shutdown(EXIT_FAILURE);
         std::exit(EXIT_FAILURE);
     }
-    form->SetFormOwner(*this, TFormOwnerKey());
+    form->SetFormOwner(*this, TBadge<TApplication>());
     TForm& adopted = InsertComponent(std::move(form));
     if (mainForm_ == nullptr)
     {

@@ -174,12 +174,12 @@ TControl* TForm::ActiveControl() const
     return focused != order.end() ? *focused : nullptr;
 }
 
-void TForm::SetFormOwner(TFormOwner& owner, const TFormOwnerKey&)
+void TForm::SetFormOwner(TFormOwner& owner, TBadge<TApplication>)
 {
     formOwner_ = &owner;
 }
 
-void TForm::FinishReading(const TFormReadKey&)
+void TForm::FinishReading(TBadge<TFormBuilder>)
 {
     const std::vector<TControl*> order = TabOrderOf(*this);
     for (std::size_t i = 1; i < order.size(); ++i)

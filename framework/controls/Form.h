@@ -10,12 +10,11 @@
 
 class TForm;
 
-// The keys to the two acts on a form that belong to the rooms above: finishing it once its
-// description has been read, and owning it. Each is defined by the room that does the act,
-// which lets only the one class made for it make a key; here they are only declared, so no
-// other code can make one.
-class TFormReadKey;
-class TFormOwnerKey;
+// The two acts on a form that belong to the rooms above, finishing it once its description
+// has been read and owning it, each take the key of the one class that does the act. Here
+// these classes are only declared by name, for their keys; nothing of them is used.
+class TFormBuilder;
+class TApplication;
 
 // The owner of forms: it hears when one of its forms closes. Only a form can tell it.
 class TFormOwner
@@ -53,7 +52,10 @@ class TForm : public TControl
     void SetModalResult(TModalResult result) { modalResult_ = result; }
 
     // Values of the stored description that record how the window was designed: for a
-    // screen of PixelsPerInch and a font whose text is TextHeight pixels high.
+    // screen of PixelsPerInch and a font whose text is TextHeight pixels high. They are read
+    // and kept for the format's sake only and change nothing: the description's pixels are
+    // taken as they stand, and the window system's own scale makes them larger on a dense
+    // screen.
     bool OldCreateOrder() const { return oldCreateOrder_; }
     void SetOldCreateOrder(bool oldCreateOrder) { oldCreateOrder_ = oldCreateOrder; }
     int PixelsPerInch() const { return pixelsPerInch_; }
@@ -70,9 +72,9 @@ class TForm : public TControl
     TControl* ActiveControl() const;
 
     // The end of reading the form's description: links its controls in tab order.
-    void FinishReading(const TFormReadKey&);
+    void FinishReading(TBadge<TFormBuilder>);
     // From now on owner hears of the form's closing.
-    void SetFormOwner(TFormOwner& owner, const TFormOwnerKey&);
+    void SetFormOwner(TFormOwner& owner, TBadge<TApplication>);
 
   protected:
     void ApplyBounds() override;

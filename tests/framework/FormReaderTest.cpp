@@ -1,6 +1,7 @@
 #include "reader/builder/FormReader.h"
 
 #include "ControlWidgets.h"
+#include "TestGauge.h"
 #include "application/Application.h"
 #include "controls/Button.h"
 #include "controls/Memo.h"
@@ -28,9 +29,8 @@ class TReaderForm : public TForm
     {
         static const TPublishedTable table{
             "TReaderForm",
-            {PublishedField("Memo1", &TReaderForm::Memo1),
-             PublishedField("Button1", &TReaderForm::Button1)},
-            {PublishedMethod("Clicked", &TReaderForm::Clicked)},
+            {PUBLISHED_FIELD(&TReaderForm::Memo1), PUBLISHED_FIELD(&TReaderForm::Button1)},
+            {PUBLISHED_METHOD(&TReaderForm::Clicked)},
         };
         return table;
     }
@@ -56,6 +56,37 @@ std::string Form(const std::string& body)
 }
 
 } // namespace
+
+// A class that the program registers in its own files is read like the framework's own: its
+// properties, the shared Caption and those of the classes it derives from, and the controls
+// it holds; a value out of its range is refused at its place.
+TEST(FormReader, BuildsAControlOfAClassTheProgramRegisters)
+{
+    const auto form = Read(Form("  G: TTestGauge {\n"
+                                "    Left = 4 Caption = \"Füllstand\" Level = 7\n"
+                                "    Memo1: TMemo { Left = 2 }\n"
+                                "  }\n"
+                                "  Button1: TButton { OnClick = Clicked }\n"));
+    ASSERT_EQ(form->ControlCount(), 2);
+    const auto* gauge = dynamic_cast<const TTestGauge*>(&form->Controls(0));
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->Name(), "G");
+    EXPECT_EQ(gauge->Left(), 4);
+    EXPECT_EQ(gauge->Caption(), "Füllstand");
+    EXPECT_EQ(gauge->Level(), 7);
+    ASSERT_NE(form->Memo1, nullptr);
+    EXPECT_EQ(form->Memo1->Parent(), gauge);
+
+    try
+    {
+        Read(Form("  G: TTestGauge { Level = 11 }\n" + Fields));
+        FAIL() << "a level out of range was taken";
+    }
+    catch (const EFormError& error)
+    {
+        EXPECT_STREQ(error.what(), "TREADERFORM:2:27: the number 11 is not between 0 and 10");
+    }
+}
 
 TEST(FormReader, BuildsComponentsWithTheirPropertiesFieldsAndEvents)
 {
@@ -176,10 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
             "the description is of class 'TForm2', but the form is a TReaderForm",
             "TREADERFORM:1:4: the description is of class 'TForm2', but the form is a TReaderForm"},
         BadDescription{"UnknownClass",
-                       Form("  L: TLabel {}\n" + Fields),
+                       Form("  L: TNoControlOfThisName {}\n" + Fields),
                        {2, 6},
-                       "unknown component class 'TLabel'",
-                       "TREADERFORM:2:6: unknown component class 'TLabel'"},
+                       "unknown component class 'TNoControlOfThisName'",
+                       "TREADERFORM:2:6: unknown component class 'TNoControlOfThisName'"},
         BadDescription{"FormInsideAForm",
                        Form("  G: TForm {}\n" + Fields),
                        {2, 6},

@@ -36,13 +36,13 @@ class TTestForm : public TForm
         static const TPublishedTable table{
             "TTestForm",
             {
-                PublishedField("Panel1", &TTestForm::Panel1),
-                PublishedField("Memo1", &TTestForm::Memo1),
-                PublishedField("Button1", &TTestForm::Button1),
-                PublishedField("RetryButton", &TTestForm::RetryButton),
-                PublishedField("CloseButton", &TTestForm::CloseButton),
+                PUBLISHED_FIELD(&TTestForm::Panel1),
+                PUBLISHED_FIELD(&TTestForm::Memo1),
+                PUBLISHED_FIELD(&TTestForm::Button1),
+                PUBLISHED_FIELD(&TTestForm::RetryButton),
+                PUBLISHED_FIELD(&TTestForm::CloseButton),
             },
-            {PublishedMethod("Button1Click", &TTestForm::Button1Click)},
+            {PUBLISHED_METHOD(&TTestForm::Button1Click)},
         };
         return table;
     }

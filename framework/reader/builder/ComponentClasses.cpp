@@ -10,6 +10,9 @@
 
 #include <array>
 #include <functional>
+#include <list>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 
 namespace
@@ -25,21 +28,6 @@ template <class T> struct TClassDescription
 {
     static constexpr std::span<const TPropertyInfo> Properties{};
     static constexpr bool HoldsControls = false;
-};
-
-// The maker of the properties of class T. Each property is set through a function of a T, so
-// that it can stand only in the description of T or of a class derived from T; the class
-// table below then hands it only components of such a class.
-template <class T> struct TPropertiesOf
-{
-    template <class Setter> static constexpr TPropertyInfo Property(std::string_view name, Setter)
-    {
-        static_assert(std::is_invocable_v<Setter, T&, const TValueNode&, const TPropertyReader&>,
-                      "a property is set on a component of the class that has it");
-        return {name,
-                [](TComponent& component, const TValueNode& value, const TPropertyReader& reader)
-                { Setter()(static_cast<T&>(component), value, reader); }};
-    }
 };
 
 void ChangeFont(TControl& control, const std::function<void(TFont&)>& change)
@@ -112,8 +100,7 @@ template <> struct TClassDescription<TControl> : TPropertiesOf<TControl>
 template <> struct TClassDescription<TForm> : TPropertiesOf<TForm>
 {
     static constexpr TPropertyInfo Table[] = {
-        Property("Caption", [](TForm& form, const TValueNode& value, const TPropertyReader& reader)
-                 { form.SetCaption(reader.String(value)); }),
+        CaptionProperty<TForm>(),
         Property("Icon", [](TForm& form, const TValueNode& value, const TPropertyReader& reader)
                  { form.SetIcon(reader.Icon(value)); }),
         Property("OldCreateOrder",
@@ -139,12 +126,8 @@ template <> struct TClassDescription<TPanel>
 template <> struct TClassDescription<TButton> : TPropertiesOf<TButton>
 {
     static constexpr TPropertyInfo Table[] = {
-        Property("Caption",
-                 [](TButton& button, const TValueNode& value, const TPropertyReader& reader)
-                 { button.SetCaption(reader.String(value)); }),
-        Property("OnClick",
-                 [](TButton& button, const TValueNode& value, const TPropertyReader& reader)
-                 { button.OnClick = reader.Method(value); }),
+        CaptionProperty<TButton>(),
+        OnClickProperty<TButton>(),
     };
     static constexpr std::span<const TPropertyInfo> Properties = Table;
     static constexpr bool HoldsControls = false;
@@ -181,12 +164,6 @@ template <class T, class... Classes> constexpr std::string_view ParentName()
     return name;
 }
 
-// A control of class T, made on its parent.
-template <class T> std::unique_ptr<TControl> Make(TControl& parent)
-{
-    return std::make_unique<T>(&parent);
-}
-
 // What a description may say about T, taken from the class itself: its name, its parent
 // class among Classes, a maker when a T can be made on a parent control, and its description.
 template <class T, class... Classes> constexpr TComponentClassInfo ClassRow()
@@ -197,7 +174,7 @@ template <class T, class... Classes> constexpr TComponentClassInfo ClassRow()
     std::unique_ptr<TControl> (*make)(TControl&) = nullptr;
     if constexpr (std::is_constructible_v<T, TControl*>)
     {
-        make = Make<T>;
+        make = MakeControl<T>;
     }
     return {T::StaticClassName, ParentName<T, Classes...>(), make,
             TClassDescription<T>::HoldsControls, TClassDescription<T>::Properties};
@@ -209,14 +186,37 @@ constexpr std::array<TComponentClassInfo, sizeof...(Classes)> ClassTable()
     return {ClassRow<Classes, Classes...>()...};
 }
 
-// The classes a description may name.
-constexpr auto ComponentClasses = ClassTable<TControl, TForm, TPanel, TMemo, TButton, TBitBtn>();
+// The framework's classes.
+constexpr auto FrameworkClasses = ClassTable<TControl, TForm, TPanel, TMemo, TButton, TBitBtn>();
+
+// The classes that the program registers, beside the framework's; a list keeps each row in
+// its place as more are added, and an empty one holds no memory.
+std::list<TComponentClassInfo>& ProgramClasses()
+{
+    static std::list<TComponentClassInfo> classes;
+    return classes;
+}
 
 } // namespace
 
 const TComponentClassInfo* FindComponentClass(std::string_view name)
 {
-    return FindEntry(ComponentClasses, name, &TComponentClassInfo::Name);
+    if (const TComponentClassInfo* found =
+            FindEntry(FrameworkClasses, name, &TComponentClassInfo::Name))
+    {
+        return found;
+    }
+    return FindEntry(ProgramClasses(), name, &TComponentClassInfo::Name);
+}
+
+void RegisterComponentClass(const TComponentClassInfo& info)
+{
+    if (FindComponentClass(info.Name) != nullptr)
+    {
+        throw std::logic_error("the component class " + std::string(info.Name) +
+                               " is registered twice");
+    }
+    ProgramClasses().push_back(info);
 }
 
 const TPropertyInfo* FindProperty(const TComponentClassInfo& info, std::string_view name)

@@ -9,26 +9,6 @@
 #include <QFile>
 #include <set>
 
-namespace
-{
-class TFormBuilder;
-} // namespace
-
-// The key to finishing a form once its description has been read: only the builder makes it.
-class TFormReadKey
-{
-  public:
-    TFormReadKey(const TFormReadKey&) = delete;
-    TFormReadKey& operator=(const TFormReadKey&) = delete;
-
-  private:
-    friend TFormBuilder;
-    TFormReadKey() = default;
-};
-
-namespace
-{
-
 // Makes the components of a parsed description inside a form, in the order they are
 // written, and checks that description and form class fit each other. At the end it tells
 // the form that its description has been read.
@@ -60,7 +40,7 @@ class TFormBuilder
             BuildControl(child, form_);
         }
         CheckFieldsFilled(root);
-        form_.FinishReading(TFormReadKey());
+        form_.FinishReading(TBadge<TFormBuilder>());
     }
 
   private:
@@ -145,8 +125,6 @@ class TFormBuilder
     std::set<std::string> names_;
     std::set<std::string> filled_;
 };
-
-} // namespace
 
 std::string FormDescriptionLabel(std::string_view className)
 {

@@ -12,7 +12,8 @@ class TForm;
 
 // What a form class makes known to its stored description: the fields that the reader fills
 // with the components of the same name, and the methods that events may name. Each form class
-// declares one such table, built with PublishedField and PublishedMethod.
+// declares one such table, built with PUBLISHED_FIELD and PUBLISHED_METHOD, which take each
+// name from its member, so that it is written once.
 struct TPublishedTable
 {
     struct Field
@@ -71,3 +72,16 @@ TPublishedTable::Method PublishedMethod(std::string name, void (Form::*method)(T
                 return [&typed, method](TObject* sender) { (typed.*method)(sender); };
             }};
 }
+
+// The name of a member as the macros below are given it, "&TForm1::Button1": what follows its
+// last "::".
+constexpr std::string_view PublishedMemberName(std::string_view spelled)
+{
+    const std::size_t scope = spelled.rfind("::");
+    return scope == std::string_view::npos ? spelled : spelled.substr(scope + 2);
+}
+
+// A field or method published under its own name: PUBLISHED_FIELD(&TForm1::Button1).
+#define PUBLISHED_FIELD(member) PublishedField(std::string(PublishedMemberName(#member)), (member))
+#define PUBLISHED_METHOD(member)                                                                   \
+    PublishedMethod(std::string(PublishedMemberName(#member)), (member))

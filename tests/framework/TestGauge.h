@@ -1,0 +1,28 @@
+#pragma once
+
+#include "controls/Panel.h"
+
+#include <string>
+
+// A control of the tests' own, not of the framework: a panel that shows a level under a
+// caption. It makes itself known to descriptions in its own source, as a program's control
+// would, so that a description can name it with no change to the framework.
+class TTestGauge : public TPanel
+{
+  public:
+    static constexpr std::string_view StaticClassName = "TTestGauge";
+
+    using TPanel::TPanel;
+
+    std::string_view ClassName() const override { return StaticClassName; }
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption) { caption_ = std::move(caption); }
+
+    int Level() const { return level_; }
+    void SetLevel(int level) { level_ = level; }
+
+  private:
+    std::string caption_;
+    int level_ = 0;
+};
