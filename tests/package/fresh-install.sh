@@ -7,7 +7,7 @@
 # the package's autopkgtest must pass; and apt purge must leave none of its files behind. Each
 # root's lines carry its release's name. Needs root and a reachable Debian mirror; says why
 # and passes when the machine allows neither.
-# Usage: fresh-install.sh PACKAGE_DIR [RELEASE...] (holding the .dsc and its tarball; the
+# Usage: fresh-install.sh PACKAGE_DIR [RELEASE...] (holding the .dsc and its tarballs; the
 # releases by code name, bookworm and trixie unless named)
 packages=$(realpath "$1")
 shift
