@@ -26,7 +26,7 @@ enum class TTokenKind
 
 struct TToken
 {
-    TTokenKind Kind;
+    TTokenKind Kind{};
     // The identifier, the digits with their sign, or the string's value without its quotes.
     std::string Text;
     TSourcePosition Where;
