@@ -228,10 +228,10 @@ panel_picture_without_memo() {
     convert "$1" -fill black -draw "rectangle 18,106 398,206" "$1"
 }
 
-# The number of pixels in which the pictures $1 and $2 differ. ImageMagick 6 writes the count
-# alone ("0"), 7 the count and then its share of the picture ("0 (0)"); either way the count
-# is the first word. When compare cannot compare the two at all, its message stands in place
-# of the count, so that no comparison with a number passes and the message is seen.
+# The number of pixels in which the pictures $1 and $2 differ. ImageMagick up to 7.1.1 writes
+# the count alone ("0"), 7.1.2 the count and then its share of the picture ("0 (0)"); either
+# way the count is the first word. When compare cannot compare the two at all, its message
+# stands in place of the count, so that no comparison with a number passes and it is seen.
 pixels_differing() {
     local answer count='^([0-9][0-9.e+]*)( [(][^)]*[)])?$'
     answer=$(compare -metric AE "$1" "$2" null: 2>&1)
