@@ -53,8 +53,13 @@ template <class Form> void ReadInto(const std::string& resource, std::string_vie
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // The application lives as long as the fuzzer's process.
-    static QApplication application(*argc, *argv);
+    // libFuzzer ends the process with exit(), so the application cannot live in a frame of
+    // ours, which is where Qt expects it. exit() ends the main thread's thread_local objects
+    // before it destroys those of static storage: as a thread_local, the application goes
+    // before Qt's own globals, as it does in the program, and takes Qt's fonts with it. A
+    // static one would go after them, and Qt 6.11 then leaves its FreeType font data behind,
+    // unreachable.
+    thread_local QApplication application(*argc, *argv);
     qInstallMessageHandler(NoteQtMessage);
     return 0;
 }

@@ -8,5 +8,5 @@
 template <class T> struct TNamedValue
 {
     std::string_view Name;
-    T Value;
+    T Value{};
 };

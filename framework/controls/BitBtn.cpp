@@ -13,10 +13,10 @@ namespace
 
 struct TBitBtnKindInfo
 {
-    TBitBtnKind Kind;
+    TBitBtnKind Kind{};
     std::string_view Caption;
-    const char* Glyph;
-    TModalResult ModalResult;
+    const char* Glyph = nullptr;
+    TModalResult ModalResult{};
 };
 
 constexpr TBitBtnKindInfo KindInfos[] = {

@@ -13,7 +13,7 @@ namespace
 struct TFontFace
 {
     std::string_view DesignName;
-    const char* FreeName;
+    const char* FreeName = nullptr;
 };
 
 // The faces the design names, mapped to the closest free face, without touching the

@@ -228,11 +228,25 @@ panel_picture_without_memo() {
     convert "$1" -fill black -draw "rectangle 18,106 398,206" "$1"
 }
 
+# The number of pixels in which the pictures $1 and $2 differ. ImageMagick up to 7.1.1 writes
+# the count alone ("0"), 7.1.2 the count and then its share of the picture ("0 (0)"); either
+# way the count is the first word. When compare cannot compare the two at all, its message
+# stands in place of the count, so that no comparison with a number passes and it is seen.
+pixels_differing() {
+    local answer count='^([0-9][0-9.e+]*)( [(][^)]*[)])?$'
+    answer=$(compare -metric AE "$1" "$2" null: 2>&1)
+    if [[ "$answer" =~ $count ]]; then
+        echo "${BASH_REMATCH[1]}"
+    else
+        echo "$answer"
+    fi
+}
+
 # The number of pixels in which the panel differs from the picture $1 now (of the top left
 # $2 x $3 only, if given).
 panel_difference() {
     panel_picture_without_memo "$E2E_WORK/now.png" "${2:-417}" "${3:-217}"
-    compare -metric AE "$1" "$E2E_WORK/now.png" null: 2>&1
+    pixels_differing "$1" "$E2E_WORK/now.png"
 }
 
 # Takes the picture that command $1 makes into $2 until two in a row are the same, so that
@@ -246,7 +260,7 @@ settled_picture() {
 picture_repeats() {
     local take=$1 out=$2
     "$take" "$out.next.png"
-    if [[ "$(compare -metric AE "$out" "$out.next.png" null: 2>&1)" == 0 ]]; then
+    if [[ "$(pixels_differing "$out" "$out.next.png")" == 0 ]]; then
         return 0
     fi
     mv "$out.next.png" "$out"

@@ -22,8 +22,16 @@ export XDG_RUNTIME_DIR=$runtime
 # other.
 export LC_ALL=C.UTF-8
 unset LANGUAGE
+# kiosk-shell activates a window by giving it a seat's keyboard focus, and the window's tests
+# wait for their window to be active before they type. The headless backends of Debian 12's
+# and 13's weston always have a seat; newer ones have one only when asked with --fake-seat,
+# which the older ones do not know. The whole help is read, as a pipe left early would break.
+seat=()
+if [[ "$(weston --help 2>&1)" == *"--fake-seat"* ]]; then
+    seat=(--fake-seat)
+fi
 weston --backend=headless-backend.so --shell=kiosk-shell.so --socket="$socket" \
-    --width=1280 --height=1024 >"$runtime/weston.log" 2>&1 &
+    --width=1280 --height=1024 "${seat[@]}" >"$runtime/weston.log" 2>&1 &
 pids+=($!)
 for ((i = 0; i < 200; ++i)); do
     [[ -S "$runtime/$socket" ]] && break

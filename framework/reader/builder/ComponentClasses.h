@@ -14,7 +14,8 @@ struct TPropertyInfo
 {
     std::string_view Name;
     // Sets the property on component, which is of the class that has the property.
-    void (*Assign)(TComponent& component, const TValueNode& value, const TPropertyReader& reader);
+    void (*Assign)(TComponent& component, const TValueNode& value,
+                   const TPropertyReader& reader) = nullptr;
 };
 
 // What a description may say about one framework class: the properties it adds to those of
@@ -26,8 +27,8 @@ struct TComponentClassInfo
     std::string_view ParentName;
     // Makes one on its parent; nullptr for a class that a description cannot create, such as
     // a form.
-    std::unique_ptr<TControl> (*Create)(TControl& parent);
-    bool AcceptsControls;
+    std::unique_ptr<TControl> (*Create)(TControl& parent) = nullptr;
+    bool AcceptsControls = false;
     std::span<const TPropertyInfo> Properties;
 };
 

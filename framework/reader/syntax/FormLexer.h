@@ -27,7 +27,7 @@ enum class TTokenKind
 
 struct TToken
 {
-    TTokenKind Kind;
+    TTokenKind Kind{};
     // The identifier, the digits with their sign, or the string's value without its quotes:
     // a view of the lexed text, or of the token list's own copy for a string with escapes.
     std::string_view Text;
