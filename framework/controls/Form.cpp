@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 
 // The form's window: it tells the form what the window system does to it.
 class TForm::TWindow : public QWidget
@@ -194,7 +195,7 @@ void TForm::FinishReading(const TFormReadKey&)
 }
 
 // The window's bounds pass through three states, held in placement_, holdsPlacement_,
-// frameFitted_, frameWidth_ and frameHeight_:
+// askedClientSizes_, frameFitted_, boundsRestored_, frameWidth_ and frameHeight_:
 //   designed  (no placement_): the bounds are those of the description, and the window has
 //             not been shown; a geometry change is the program's own and is not recorded.
 //   placed    (placement_ and holdsPlacement_): the first Show has put the window where the
@@ -202,9 +203,12 @@ void TForm::FinishReading(const TFormReadKey&)
 //             manager announces its frame, the frame sizes are 0 and the client is as large as
 //             the outer size. Each frame the window manager sets or changes meanwhile fits the
 //             client anew, so that the outer window keeps the placed size (FitClientToFrame);
-//             a window manager may frame a window, then change the frame a moment later.
-//   owned     (not holdsPlacement_): the window manager or the user has maximized the window
-//             or given it a client size the program never asked for. From here on they own
+//             a window manager may frame a window, then change the frame a moment later. A
+//             window manager that puts the fitted window off its placed corner or size has
+//             them asked for again, a few times (KeepPlacedBounds).
+//   owned     (not holdsPlacement_): the window manager or the user has maximized the window,
+//             given it a client size the program never asked for, or moved it off its corner
+//             after it was put back there. From here on they own
 //             it: each move or resize is recorded, and bounds set by the program take the
 //             frame off the outer size (ApplyBounds).
 void TForm::PlaceOnScreen()
@@ -254,7 +258,8 @@ void TForm::WindowGeometryChanged()
     {
         holdsPlacement_ = false;
     }
-    if (holdsPlacement_ && !state.testFlag(Qt::WindowMinimized) && FitClientToFrame(*placement_))
+    if (holdsPlacement_ && !state.testFlag(Qt::WindowMinimized) &&
+        (FitClientToFrame(*placement_) || KeepPlacedBounds(*placement_)))
     {
         return;
     }
@@ -274,21 +279,42 @@ bool TForm::FitClientToFrame(const TPlacement& placed)
     {
         return false;
     }
+    // The window goes to its placed corner, which the window manager may have moved to make
+    // room for the frame or kept for the client.
+    frameFitted_ = true;
     frameWidth_ = frameWidth;
     frameHeight_ = frameHeight;
-    if (!frameFitted_)
+    boundsRestored_ = 0;
+    SetBounds(placed.Left, placed.Top, placed.Width, placed.Height);
+    return true;
+}
+
+bool TForm::KeepPlacedBounds(const TPlacement& placed)
+{
+    if (!frameFitted_ || !window_.isVisible() || askedClientSizes_.empty())
     {
-        // The first frame: the window goes to its placed corner, which the window manager
-        // may have moved to make room for the frame.
-        frameFitted_ = true;
-        SetBounds(placed.Left, placed.Top, placed.Width, placed.Height);
-        return true;
+        return false;
     }
-    // A later frame: the window manager keeps the frame's corner where it is, and only the
-    // client is fitted to it.
-    StoreBounds(Left(), Top(), placed.Width, placed.Height);
-    const TClientSize client = ClientSize();
-    window_.resize(client.Width, client.Height);
+    // A pixel off is the rounding of a scaled screen.
+    const QPoint offset = window_.frameGeometry().topLeft() - QPoint(placed.Left, placed.Top);
+    const bool atCorner = std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+    const bool fitted = askedClientSizes_.back() == TClientSize{window_.width(), window_.height()};
+    if (atCorner && fitted)
+    {
+        return false;
+    }
+    // A window manager may take the fitted window's requested corner for the client's now
+    // and then (fluxbox does), or size the window anew after it changed the frame (openbox
+    // does): the placed bounds are asked for again, a few times. Beyond that, a move away
+    // is the window manager's or the user's own.
+    constexpr int MostRestores = 3;
+    if (boundsRestored_ == MostRestores)
+    {
+        holdsPlacement_ = atCorner;
+        return false;
+    }
+    ++boundsRestored_;
+    SetBounds(placed.Left, placed.Top, placed.Width, placed.Height);
     return true;
 }
 

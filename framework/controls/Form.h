@@ -96,6 +96,9 @@ class TForm : public TControl
     // Fits the client area of the window, put at placed, to the window manager's frame
     // whenever that is set or changes; false while there is none or it is the one fitted.
     bool FitClientToFrame(const TPlacement& placed);
+    // Asks for the placed bounds again when the window manager has put the fitted window
+    // elsewhere or sized it otherwise; false when it is as placed, or has been asked too often.
+    bool KeepPlacedBounds(const TPlacement& placed);
     // The client size that the outer size leaves beside the frame, noted as one the program
     // asked for while it holds the placement.
     struct TClientSize
@@ -125,6 +128,7 @@ class TForm : public TControl
     std::vector<TClientSize> askedClientSizes_;
     bool frameFitted_ = false;
     bool frameWatched_ = false;
+    int boundsRestored_ = 0;
     // The window manager's frame, in the screen's pixels.
     int frameWidth_ = 0;
     int frameHeight_ = 0;
