@@ -14,7 +14,6 @@
 #include <fcntl.h>
 #include <cstddef>
 #include <mutex>
-#include <ranges>
 #include <string>
 #include <sys/mman.h>
 #include <sys/types.h>
@@ -202,9 +201,9 @@ void ReleaseStartupOutput()
     }
     qInstallMessageHandler(normalMessageHandler);
     WatchRunningMessages();
-    const auto kept = heldMessages.begin() + static_cast<std::ptrdiff_t>(AbandonedPlatformMessages());
-    for (const THeldMessage& message : std::ranges::subrange(kept, heldMessages.end()))
+    for (std::size_t i = AbandonedPlatformMessages(); i < heldMessages.size(); ++i)
     {
+        const THeldMessage& message = heldMessages[i];
         const QMessageLogContext context(nullptr, 0, nullptr, message.Category.c_str());
         qt_message_output(message.Type, context, message.Text);
     }

@@ -49,6 +49,9 @@ class TForm::TWindow : public QWidget
             break;
         case QEvent::Move:
         case QEvent::Resize:
+        // A window manager that hides the window a moment while it frames it (mutter 48)
+        // shows it again with a change of state alone.
+        case QEvent::WindowStateChange:
             form_->WindowGeometryChanged();
             break;
         default:
@@ -252,9 +255,8 @@ void TForm::WindowGeometryChanged()
     const Qt::WindowStates state = window_.windowState();
     if (holdsPlacement_ && window_.isVisible() &&
         (state.testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen) ||
-         std::ranges::find(askedClientSizes_,
-                           TClientSize{window_.width(), window_.height()}) ==
-             askedClientSizes_.end()))
+         std::ranges::none_of(askedClientSizes_, [this](const TClientSize& asked)
+                              { return asked.Near(window_.width(), window_.height()); })))
     {
         holdsPlacement_ = false;
     }
@@ -298,7 +300,7 @@ bool TForm::KeepPlacedBounds(const TPlacement& placed)
     // A pixel off is the rounding of a scaled screen.
     const QPoint offset = window_.frameGeometry().topLeft() - QPoint(placed.Left, placed.Top);
     const bool atCorner = std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
-    const bool fitted = askedClientSizes_.back() == TClientSize{window_.width(), window_.height()};
+    const bool fitted = askedClientSizes_.back().Near(window_.width(), window_.height());
     if (atCorner && fitted)
     {
         return false;

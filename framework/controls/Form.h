@@ -104,7 +104,12 @@ class TForm : public TControl
     struct TClientSize
     {
         int Width, Height;
-        bool operator==(const TClientSize&) const = default;
+        // Within a pixel, which a scaled screen's rounding may take or add.
+        bool Near(int width, int height) const
+        {
+            return width - Width <= 1 && Width - width <= 1 && height - Height <= 1 &&
+                   Height - height <= 1;
+        }
     };
     TClientSize ClientSize();
 

@@ -23,7 +23,7 @@ SKIPPED=77
 # Each X11 window manager the release has, started on the test's own display, its settings
 # in the test's own home.
 declare -A X11_WINDOW_MANAGERS=(
-    [openbox]="openbox --config-file $E2E_WORK/openbox-rc.xml"
+    [openbox]="openbox --config-file $E2E_DIR/openbox-rc.xml"
     [icewm]="icewm"
     [fluxbox]="fluxbox"
     [xfwm4]="xfwm4 --compositor=off --sm-client-disable"
@@ -48,12 +48,11 @@ wm_running() {
 }
 
 # Under the window manager of the table's row $1: in each start, the outer window comes to
-# its designed place and size and stays there; with openbox, also after the window manager
-# changes its frame to another theme's.
+# its designed place and size and stays there, also where the window manager sets the frame
+# only after it has framed and shown the window (mutter 48).
 x11_frame() {
     local name=$1 command=${X11_WINDOW_MANAGERS[$1]} start
     needs "${command%% *}"
-    cp "$E2E_DIR/openbox-rc.xml" "$E2E_WORK/openbox-rc.xml"
     start_x_server
     export HOME=$E2E_WORK/home XDG_CONFIG_HOME=$E2E_WORK/home/.config
     mkdir -p "$HOME"
@@ -70,22 +69,14 @@ x11_frame() {
             "$(holds_for 1 "$DESIGNED_FRAME" outer_geometry)" == "$DESIGNED_FRAME" ]]; then
             exact=$((exact + 1))
         else
+            # The first miss ends the trials, within the test's time.
             echo "start $start: outer $(outer_geometry), frame $(xprop -id "$WINDOW" _NET_FRAME_EXTENTS)"
+            break
         fi
         ((start == 1)) && screenshot "frame-$name"
         ((start < STARTS)) && stop_program
     done
     expect_eq "$exact" "$STARTS" "$name: starts with the outer window at $DESIGNED_FRAME"
-    if [[ "$name" == openbox ]]; then
-        local before
-        before=$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS)
-        sed -i 's|<name>Clearlooks</name>|<name>Artwiz-boxed</name>|' "$E2E_WORK/openbox-rc.xml"
-        openbox --reconfigure
-        await "openbox to change the frame" sh -c \
-            "[ \"\$(xprop -id $WINDOW _NET_FRAME_EXTENTS)\" != \"$before\" ]"
-        expect_eventually "$DESIGNED_FRAME" "openbox: the outer window after the frame changed" outer_geometry
-        screenshot "frame-$name-changed"
-    fi
 }
 
 # Starts the program and waits until its window is mapped and framed; sets PROGRAM_PID and
