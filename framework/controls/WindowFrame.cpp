@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -108,6 +109,43 @@ std::optional<QMargins> AnnouncedFrame(const QWindow& window)
                     static_cast<int>(extents[1]), static_cast<int>(extents[3]));
 }
 
+// Whether the window manager of window's screen says that it announces its frames
+// (_NET_FRAME_EXTENTS among the root's _NET_SUPPORTED).
+bool WindowManagerAnnouncesFrames(xcb_connection_t* connection, const QWindow& window)
+{
+    const TXcbCalls& xcb = XcbCalls();
+    const TReplyPointer<xcb_query_tree_reply_t> tree(
+        xcb.QueryTreeReply(connection,
+                           xcb.QueryTree(connection, static_cast<xcb_window_t>(window.winId())),
+                           nullptr),
+        &std::free);
+    constexpr char supportedName[] = "_NET_SUPPORTED";
+    const TReplyPointer<xcb_intern_atom_reply_t> supported(
+        xcb.InternAtomReply(
+            connection, xcb.InternAtom(connection, 1, sizeof supportedName - 1, supportedName),
+            nullptr),
+        &std::free);
+    const xcb_atom_t extents = FrameExtentsAtom(connection);
+    if (tree == nullptr || supported == nullptr || supported->atom == XCB_ATOM_NONE ||
+        extents == XCB_ATOM_NONE)
+    {
+        return false;
+    }
+    constexpr std::uint32_t mostAtoms = 4096;
+    const TReplyPointer<xcb_get_property_reply_t> property(
+        xcb.GetPropertyReply(connection,
+                             xcb.GetProperty(connection, 0, tree->root, supported->atom,
+                                             XCB_ATOM_ATOM, 0, mostAtoms),
+                             nullptr),
+        &std::free);
+    if (property == nullptr || property->format != 32)
+    {
+        return false;
+    }
+    const auto* atoms = reinterpret_cast<const xcb_atom_t*>(property.get() + 1);
+    return std::find(atoms, atoms + property->value_len, extents) != atoms + property->value_len;
+}
+
 } // namespace
 
 QMargins WindowFrameInClientUnits(const QWindow& window)
@@ -119,9 +157,17 @@ QMargins WindowFrameInClientUnits(const QWindow& window)
     const QMargins frame = window.frameMargins();
     // Where Qt draws the frame itself (on Wayland, without the compositor's decorations), it
     // scales with the window, and its margins are what the client gives up.
-    if (X11Connection() == nullptr)
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr)
     {
         return frame;
+    }
+    // A window manager that announces its frames has not framed the window until it has
+    // announced the frame; Qt's margins meanwhile are guessed from the windows around the
+    // client, which may hold invisible borders and shadows (mutter's do).
+    if (WindowManagerAnnouncesFrames(connection, window))
+    {
+        return {};
     }
     const qreal ratio = window.devicePixelRatio();
     const auto pixels = [ratio](int side) { return qRound(side * ratio); };
