@@ -7,11 +7,13 @@
 #include "application/StartFailure.h"
 #include "application/ThreadShortage.h"
 
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <sys/mman.h>
@@ -140,6 +142,26 @@ void EndedDuringStart()
     }
 }
 
+// The held messages that tell of a platform Qt tried and gave up before the one it runs on:
+// everything up to Qt's last word that a platform other than the one in use could not be
+// loaded. A Wayland session's variables beside a good DISPLAY, with the compositor gone,
+// make Qt try Wayland first and go on to X11; that try is no news for a start that worked.
+std::size_t AbandonedPlatformMessages()
+{
+    const QString inUse = QStringLiteral("\"%1\"").arg(QGuiApplication::platformName());
+    std::size_t abandoned = 0;
+    for (std::size_t i = 0; i < heldMessages.size(); ++i)
+    {
+        const QString& text = heldMessages[i].Text;
+        if (text.startsWith(QLatin1String("Could not load the Qt platform plugin")) &&
+            !text.contains(inUse))
+        {
+            abandoned = i + 1;
+        }
+    }
+    return abandoned;
+}
+
 } // namespace
 
 void HoldStartupOutput()
@@ -180,8 +202,9 @@ void ReleaseStartupOutput()
     }
     qInstallMessageHandler(normalMessageHandler);
     WatchRunningMessages();
-    for (const THeldMessage& message : heldMessages)
+    for (std::size_t i = AbandonedPlatformMessages(); i < heldMessages.size(); ++i)
     {
+        const THeldMessage& message = heldMessages[i];
         const QMessageLogContext context(nullptr, 0, nullptr, message.Category.c_str());
         qt_message_output(message.Type, context, message.Text);
     }

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 
 // The form's window: it tells the form what the window system does to it.
 class TForm::TWindow : public QWidget
@@ -27,7 +28,7 @@ class TForm::TWindow : public QWidget
     QMargins FramePixels() const
     {
         const QWindow* window = windowHandle();
-        return window != nullptr ? WindowFramePixels(*window) : QMargins();
+        return window != nullptr ? WindowFrameInClientUnits(*window) : QMargins();
     }
 
   protected:
@@ -48,6 +49,9 @@ class TForm::TWindow : public QWidget
             break;
         case QEvent::Move:
         case QEvent::Resize:
+        // A window manager that hides the window a moment while it frames it (mutter 48)
+        // shows it again with a change of state alone.
+        case QEvent::WindowStateChange:
             form_->WindowGeometryChanged();
             break;
         default:
@@ -154,6 +158,11 @@ void TForm::Show()
         PlaceOnScreen();
     }
     window_.show();
+    if (!frameWatched_)
+    {
+        frameWatched_ = true;
+        WatchWindowFrame(*window_.windowHandle(), [this] { WindowGeometryChanged(); });
+    }
     RetryMapRequestUntilManaged(*window_.windowHandle());
 }
 
@@ -188,19 +197,23 @@ void TForm::FinishReading(TBadge<TFormBuilder>)
     }
 }
 
-// The window's bounds pass through three states, held in placement_, frameFitted_,
-// frameWidth_ and frameHeight_:
+// The window's bounds pass through three states, held in placement_, holdsPlacement_,
+// askedClientSizes_, frameFitted_, boundsRestored_, frameWidth_ and frameHeight_:
 //   designed  (no placement_): the bounds are those of the description, and the window has
 //             not been shown; a geometry change is the program's own and is not recorded.
-//   placed    (placement_, not frameFitted_): the first Show has put the window where the
-//             description says, kept whole on the screen (PlaceOnScreen). The window manager's
-//             frame is not known yet, so the frame sizes are 0 and the client is as large as
-//             the outer size; each geometry change looks for the frame (FitClientToFrame) and
-//             records where the window is meanwhile.
-//   framed    (frameFitted_): the frame is known (WindowFrameKnown), and the client has been
-//             fitted once so that the outer window has the placed size. From here on the window
-//             manager and the user own the window: each move or resize is recorded, and bounds
-//             set by the program take the frame off the outer size (ApplyBounds).
+//   placed    (placement_ and holdsPlacement_): the first Show has put the window where the
+//             description says, kept whole on the screen (PlaceOnScreen). Until the window
+//             manager announces its frame, the frame sizes are 0 and the client is as large as
+//             the outer size. Each frame the window manager sets or changes meanwhile fits the
+//             client anew, so that the outer window keeps the placed size (FitClientToFrame);
+//             a window manager may frame a window, then change the frame a moment later. A
+//             window manager that puts the fitted window off its placed corner or size has
+//             them asked for again, a few times (KeepPlacedBounds).
+//   owned     (not holdsPlacement_): the window manager or the user has maximized the window,
+//             given it a client size the program never asked for, or moved it off its corner
+//             after it was put back there. From here on they own
+//             it: each move or resize is recorded, and bounds set by the program take the
+//             frame off the outer size (ApplyBounds).
 void TForm::PlaceOnScreen()
 {
     // The design's place and outer size, kept whole on a screen too small for them.
@@ -237,7 +250,18 @@ void TForm::WindowGeometryChanged()
     {
         return;
     }
-    if (!frameFitted_ && FitClientToFrame(*placement_))
+    // A window manager may keep a window it frames hidden a moment (mutter 48 does): that
+    // sizes nothing, unlike maximizing it or filling the screen with it.
+    const Qt::WindowStates state = window_.windowState();
+    if (holdsPlacement_ && window_.isVisible() &&
+        (state.testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen) ||
+         std::ranges::none_of(askedClientSizes_, [this](const TClientSize& asked)
+                              { return asked.Near(window_.width(), window_.height()); })))
+    {
+        holdsPlacement_ = false;
+    }
+    if (holdsPlacement_ && !state.testFlag(Qt::WindowMinimized) &&
+        (FitClientToFrame(*placement_) || KeepPlacedBounds(*placement_)))
     {
         return;
     }
@@ -251,27 +275,59 @@ void TForm::WindowGeometryChanged()
 bool TForm::FitClientToFrame(const TPlacement& placed)
 {
     const QMargins frame = window_.FramePixels();
-    if (frame.isNull())
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    if (frame.isNull() || (frameFitted_ && frameWidth == frameWidth_ && frameHeight == frameHeight_))
     {
         return false;
     }
-    WindowFrameKnown(frame.left() + frame.right(), frame.top() + frame.bottom(), placed);
-    return true;
-}
-
-void TForm::WindowFrameKnown(int frameWidth, int frameHeight, const TPlacement& placed)
-{
-    // The window manager adds its frame after the window is mapped; only then is it known
-    // how much of the outer size is left for the client area. This is done once: later
-    // changes of the frame come from the window manager maximizing or restoring the window,
-    // which it owns by then.
+    // The window goes to its placed corner, which the window manager may have moved to make
+    // room for the frame or kept for the client.
     frameFitted_ = true;
     frameWidth_ = frameWidth;
     frameHeight_ = frameHeight;
-    if (window_.windowState() == Qt::WindowNoState)
+    boundsRestored_ = 0;
+    SetBounds(placed.Left, placed.Top, placed.Width, placed.Height);
+    return true;
+}
+
+bool TForm::KeepPlacedBounds(const TPlacement& placed)
+{
+    if (!frameFitted_ || !window_.isVisible() || askedClientSizes_.empty())
     {
-        SetBounds(placed.Left, placed.Top, placed.Width, placed.Height);
+        return false;
     }
+    // A pixel off is the rounding of a scaled screen.
+    const QPoint offset = window_.frameGeometry().topLeft() - QPoint(placed.Left, placed.Top);
+    const bool atCorner = std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+    const bool fitted = askedClientSizes_.back().Near(window_.width(), window_.height());
+    if (atCorner && fitted)
+    {
+        return false;
+    }
+    // A window manager may take the fitted window's requested corner for the client's now
+    // and then (fluxbox does), or size the window anew after it changed the frame (openbox
+    // does): the placed bounds are asked for again, a few times. Beyond that, a move away
+    // is the window manager's or the user's own.
+    constexpr int MostRestores = 3;
+    if (boundsRestored_ == MostRestores)
+    {
+        holdsPlacement_ = atCorner;
+        return false;
+    }
+    ++boundsRestored_;
+    SetBounds(placed.Left, placed.Top, placed.Width, placed.Height);
+    return true;
+}
+
+TForm::TClientSize TForm::ClientSize()
+{
+    const TClientSize client{std::max(1, Width() - frameWidth_), std::max(1, Height() - frameHeight_)};
+    if (holdsPlacement_)
+    {
+        askedClientSizes_.push_back(client);
+    }
+    return client;
 }
 
 void TForm::ApplyBounds()
@@ -281,9 +337,9 @@ void TForm::ApplyBounds()
     // bounds back at once and overwrite Width and Height. The frame is taken off in the
     // screen's pixels, so that on a scaled screen the client area is the one of an unscaled
     // screen, scaled, and the frame just what the window manager draws around it.
-    const QSize client(std::max(1, Width() - frameWidth_), std::max(1, Height() - frameHeight_));
+    const TClientSize client = ClientSize();
     window_.move(Left(), Top());
-    window_.resize(client);
+    window_.resize(client.Width, client.Height);
 }
 
 void TForm::FocusFirstControl()

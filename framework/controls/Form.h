@@ -86,19 +86,34 @@ class TForm : public TControl
     void WindowShown();
     void WindowActivated();
     void WindowClosed();
-    // The window was moved or resized: by the window manager's first framing, after which
-    // the client area is fitted to the frame, or later by the window manager or the user,
-    // whose bounds are recorded.
+    // The window was moved or resized, or its frame changed: by the window manager framing
+    // it, after which the client area is fitted to the frame, or by the window manager or
+    // the user, whose bounds are recorded.
     void WindowGeometryChanged();
     // Where a window was put when it first appeared.
     struct TPlacement
     {
         int Left, Top, Width, Height;
     };
-    // Fits the client area of the window, put at placed, to the window manager's frame once
-    // it is known; false until then.
+    // Fits the client area of the window, put at placed, to the window manager's frame
+    // whenever that is set or changes; false while there is none or it is the one fitted.
     bool FitClientToFrame(const TPlacement& placed);
-    void WindowFrameKnown(int frameWidth, int frameHeight, const TPlacement& placed);
+    // Asks for the placed bounds again when the window manager has put the fitted window
+    // elsewhere or sized it otherwise; false when it is as placed, or has been asked too often.
+    bool KeepPlacedBounds(const TPlacement& placed);
+    // The client size that the outer size leaves beside the frame, noted as one the program
+    // asked for while it holds the placement.
+    struct TClientSize
+    {
+        int Width, Height;
+        // Within a pixel, which a scaled screen's rounding may take or add.
+        bool Near(int width, int height) const
+        {
+            return width - Width <= 1 && Width - width <= 1 && height - Height <= 1 &&
+                   Height - height <= 1;
+        }
+    };
+    TClientSize ClientSize();
 
     void PlaceOnScreen();
     void FocusFirstControl();
@@ -114,7 +129,13 @@ class TForm : public TControl
     // Where the window was put when it first appeared; its client size is fitted to that
     // once the window manager's frame is known.
     std::optional<TPlacement> placement_;
+    bool holdsPlacement_ = true;
+    // The client sizes the program has asked for while it holds the placement; a window
+    // manager's answer may come late, after a later request.
+    std::vector<TClientSize> askedClientSizes_;
     bool frameFitted_ = false;
+    bool frameWatched_ = false;
+    int boundsRestored_ = 0;
     // The window manager's frame, in the screen's pixels.
     int frameWidth_ = 0;
     int frameHeight_ = 0;

@@ -3,11 +3,19 @@
 // The frame that the window manager draws around a top-level window.
 
 #include <QMargins>
+#include <functional>
 
 class QWindow;
 
-// The frame around window in the screen's own pixels, which the window manager draws unscaled
-// however the program's pixels are scaled; empty while the window has no frame yet. On X11
-// it is what the window manager announces (_NET_FRAME_EXTENTS), exactly; elsewhere Qt's
-// margins, converted to screen pixels.
-QMargins WindowFramePixels(const QWindow& window);
+// The frame around window in the units the client area gives up to it, empty while the window
+// has no frame yet. On X11 that is the screen's own pixels, in which the window manager draws
+// its frame unscaled however the program's pixels are scaled: what the window manager
+// announces (_NET_FRAME_EXTENTS), exactly, or Qt's margins converted to screen pixels. Where
+// Qt draws the frame itself, as on Wayland, the frame scales with the window, and its size is
+// Qt's margins as they are.
+QMargins WindowFrameInClientUnits(const QWindow& window);
+
+// From now on, changed is called each time the window manager sets or changes the frame of
+// window, once Qt knows the new frame; on X11 only, where the window hears of no such change
+// otherwise. The watch goes with the window.
+void WatchWindowFrame(QWindow& window, std::function<void()> changed);

@@ -158,7 +158,7 @@ window_managed() {
 
 # The program's visible window named Ziffernreigen, if there is one.
 find_window() {
-    WINDOW=$(xdotool search --onlyvisible --name '^Ziffernreigen$' 2>/dev/null | head -n1)
+    WINDOW=$(xdotool search --all --onlyvisible --classname --name "^ziffernreigen$" 2>/dev/null | head -n1)
     [[ -n "$WINDOW" ]]
 }
 
