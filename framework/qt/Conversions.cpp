@@ -4,7 +4,6 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 namespace
@@ -55,6 +54,15 @@ QPalette::ColorRole ToColorRole(TColor color)
 namespace
 {
 
+// value rounded to the nearest whole number, halves upwards, for a value from 0 to the
+// largest int; as std::lround there, without linking the whole maths library for one call.
+// The fraction is exact: a double less its whole part loses no bits.
+int RoundedHalfUp(double value)
+{
+    const int whole = static_cast<int>(value);
+    return value - whole >= 0.5 ? whole + 1 : whole;
+}
+
 // The size Qt draws a font at, from a height that counts like the design's: negative, the
 // characters' height in pixels; positive, that of the whole text cell, leading included;
 // zero, the framework's default.
@@ -71,7 +79,7 @@ int PixelSize(QFont font, int height)
     constexpr int Probe = 100;
     font.setPixelSize(Probe);
     const double cell = QFontMetricsF(font).height();
-    return std::max(1, static_cast<int>(std::lround(height * Probe / cell)));
+    return std::max(1, RoundedHalfUp(height * Probe / cell));
 }
 
 } // namespace
