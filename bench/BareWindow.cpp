@@ -9,9 +9,9 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    // Qt's own texts in the user's language, as the program loads them.
+    // Qt's own texts in German in every locale, as the program's window speaks German.
     QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     {
         QApplication::installTranslator(&translator);
