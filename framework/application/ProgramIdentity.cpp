@@ -1,7 +1,7 @@
 #include "application/ProgramIdentity.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -13,31 +13,37 @@ namespace
 // The program's identity, stored among its resources by the program's build.
 constexpr const char* DesktopIdResource = ":/application/desktop-id";
 constexpr const char* VersionResource = ":/application/version";
-// The icon as bare pixels, IconSize by IconSize, four bytes each in the order red, green,
-// blue, alpha, the colours multiplied by the alpha: Qt takes them as they are, where a
-// picture file would cost it a decoder and a search of its image plugins at every start.
-constexpr const char* IconResource = ":/application/icon.rgba";
+// The icon as bare pixels, IconSize by IconSize, as Qt keeps them (32-bit 0xAARRGGBB, the
+// colours multiplied by the alpha): Qt takes them as they are, where a picture file would
+// cost it a decoder and a search of its image plugins at every start.
+constexpr const char* IconResource = ":/application/icon.argb";
 constexpr int IconSize = 32;
+
+// The bytes of a stored resource; empty when the program stores none. Read from the
+// resource itself, which costs less than opening it as a file.
+QByteArray ResourceBytes(const char* name)
+{
+    const QResource resource(QString::fromLatin1(name));
+    return resource.isValid() ? resource.uncompressedData() : QByteArray();
+}
 
 // The text of a stored resource, trimmed, or an empty text when the program stores none.
 QString ResourceLine(const char* name)
 {
-    QFile file(QString::fromLatin1(name));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+    return QString::fromUtf8(ResourceBytes(name)).trimmed();
 }
 
 // The program's icon, or an empty icon when the program stores none of the right size.
 QIcon ProgramIcon()
 {
-    const QResource resource(QString::fromLatin1(IconResource));
-    constexpr qint64 bytes = qint64{IconSize} * IconSize * 4;
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
-        resource.size() != bytes)
+    const QByteArray bytes = ResourceBytes(IconResource);
+    if (bytes.size() != qsizetype{IconSize} * IconSize * 4)
     {
         return {};
     }
-    const QImage pixels(resource.data(), IconSize, IconSize, IconSize * 4,
-                        QImage::Format_RGBA8888_Premultiplied);
+    // The image only looks at the bytes; the pixmap takes a copy of them.
+    const QImage pixels(reinterpret_cast<const uchar*>(bytes.constData()), IconSize, IconSize,
+                        IconSize * 4, QImage::Format_ARGB32_Premultiplied);
     return QIcon(QPixmap::fromImage(pixels));
 }
 

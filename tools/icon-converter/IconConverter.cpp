@@ -1,7 +1,8 @@
 // Build tool: writes a picture scaled up by a whole factor, so that pixel art stays sharp: as
-// PNG, or, for an output named *.rgba, as its bare pixels, row by row from the top, four bytes
-// each in the order red, green, blue, alpha, with the colours multiplied by the alpha. Qt
-// takes such pixels as they are, without decoding a file format at start-up.
+// PNG, or, for an output named *.argb, as its bare pixels, row by row from the top, each a
+// 32-bit number 0xAARRGGBB with the colours multiplied by the alpha, in the byte order of the
+// machine that runs the tool, which is the one the program is built for: the pixels as Qt
+// keeps them, which a program takes as they are, without decoding a file at start-up.
 // Usage: icon-converter INPUT OUTPUT FACTOR
 #include <QFile>
 #include <QImage>
@@ -13,7 +14,7 @@ namespace
 
 bool WritePixels(const QImage& image, const QString& path)
 {
-    const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
     {
@@ -49,7 +50,7 @@ int main(int argc, char** argv)
     const QImage scaled =
         image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const QString output = QString::fromLocal8Bit(argv[2]);
-    const bool written = output.endsWith(QStringLiteral(".rgba")) ? WritePixels(scaled, output)
+    const bool written = output.endsWith(QStringLiteral(".argb")) ? WritePixels(scaled, output)
                                                                   : scaled.save(output, "PNG");
     if (!written)
     {
