@@ -37,13 +37,14 @@ QString ResourceLine(const char* name)
 QIcon ProgramIcon()
 {
     const QByteArray bytes = ResourceBytes(IconResource);
-    if (bytes.size() != qsizetype{IconSize} * IconSize * 4)
+    constexpr qsizetype rowBytes = qsizetype{IconSize} * 4;
+    if (bytes.size() != rowBytes * IconSize)
     {
         return {};
     }
     // The image only looks at the bytes; the pixmap takes a copy of them.
     const QImage pixels(reinterpret_cast<const uchar*>(bytes.constData()), IconSize, IconSize,
-                        IconSize * 4, QImage::Format_ARGB32_Premultiplied);
+                        rowBytes, QImage::Format_ARGB32_Premultiplied);
     return QIcon(QPixmap::fromImage(pixels));
 }
 
