@@ -3,15 +3,14 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    // Qt's own texts in German in every locale, as the program's window speaks German.
+    // Qt's own texts in German, as the program loads them.
     QTranslator translator;
-    if (translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (translator.load(QStringLiteral("qtbase_de"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     {
         QApplication::installTranslator(&translator);
