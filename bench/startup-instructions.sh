@@ -3,12 +3,16 @@
 # memory once the window is painted: the program against the same window built directly with
 # Qt (bench/bare_window), under C.UTF-8 and de_DE.UTF-8, on a private X server with a window
 # manager and one D-Bus session bus for both, so that no bus is started and counted. Prints
-# the counts and their ratios.
+# the counts and their ratios. Both are medians of several starts, taken in turns: the
+# instructions vary by a hundred thousand or two from start to start (the C library's string
+# compares, with what the X server and the bus answer when), and the peak memory as the
+# kernel maps each library's pages in blocks that fall differently at every start.
 # Usage: bench/startup-instructions.sh BUILD_DIR
 set -uo pipefail
 build_dir=$(cd "$1" && pwd)
 E2E_DIR=$(cd "$(dirname "$0")/../tests/e2e" && pwd)
 source "$E2E_DIR/desktop.sh"
+source "$(dirname "$0")/median.sh"
 start_desktop
 start_session_bus
 
@@ -37,18 +41,31 @@ peak_memory() {
     wait "$PROGRAM_PID" 2>/dev/null
 }
 
+memory_starts=5
+instruction_starts=3
+
 for locale in C.UTF-8 de_DE.UTF-8; do
     # Qt takes the language from these variables whether or not the C library has the locale
     # installed; the shell's warning about a missing one says nothing about the comparison.
     export LC_ALL=$locale LANG=$locale LANGUAGE=${locale%%_*} 2>/dev/null
-    program=$(instructions "$build_dir/app/ziffernreigen")
-    bare=$(instructions "$build_dir/bench/bare_window")
-    program_memory=$(peak_memory "$build_dir/app/ziffernreigen")
-    bare_memory=$(peak_memory "$build_dir/bench/bare_window")
+    : >"$E2E_WORK/program.instructions" >"$E2E_WORK/bare.instructions"
+    for ((i = 0; i < instruction_starts; ++i)); do
+        instructions "$build_dir/app/ziffernreigen" >>"$E2E_WORK/program.instructions"
+        instructions "$build_dir/bench/bare_window" >>"$E2E_WORK/bare.instructions"
+    done
+    program=$(median <"$E2E_WORK/program.instructions")
+    bare=$(median <"$E2E_WORK/bare.instructions")
+    : >"$E2E_WORK/program.memory" >"$E2E_WORK/bare.memory"
+    for ((i = 0; i < memory_starts; ++i)); do
+        peak_memory "$build_dir/app/ziffernreigen" >>"$E2E_WORK/program.memory"
+        peak_memory "$build_dir/bench/bare_window" >>"$E2E_WORK/bare.memory"
+    done
+    program_memory=$(median <"$E2E_WORK/program.memory")
+    bare_memory=$(median <"$E2E_WORK/bare.memory")
     LC_ALL=C.UTF-8 awk -v l="$locale" -v p="$program" -v b="$bare" -v pm="$program_memory" \
-        -v bm="$bare_memory" 'BEGIN {
-        printf "%s: instructions to first paint %.1f M against %.1f M, peak memory %d KiB against %d KiB\n",
-            l, p / 1e6, b / 1e6, pm, bm
+        -v bm="$bare_memory" -v n="$memory_starts" -v ni="$instruction_starts" 'BEGIN {
+        printf "%s: instructions to first paint %.2f M against %.2f M, peak memory %d KiB against %d KiB (medians of %d and %d starts)\n",
+            l, p / 1e6, b / 1e6, pm, bm, ni, n
         printf "ratio (%s): instructions %.3f, peak memory %.3f (ziffernreigen / bare Qt window)\n",
             l, p / b, pm / bm }'
 done

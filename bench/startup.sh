@@ -8,6 +8,7 @@ runs=${2:-20}
 E2E_DIR=$(cd "$(dirname "$0")/../tests/e2e" && pwd)
 export LC_ALL=C.UTF-8
 source "$E2E_DIR/desktop.sh"
+source "$(dirname "$0")/median.sh"
 start_desktop
 
 # One run: milliseconds from start until the window is shown, and peak memory in KiB.
@@ -29,10 +30,6 @@ measure() {
     wait "$pid" 2>/dev/null || true
     [[ -n "$window" ]] || { echo "no window from $program" >&2; exit 1; }
     echo "$elapsed $peak"
-}
-
-median() {
-    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 # The two programs take turns, so that a slow spell of the machine hits both alike.

@@ -2,14 +2,30 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QString>
-#include <QVariant>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 namespace
 {
 
-constexpr const char* AccessibleRoleProperty = "ziffernreigenAccessibleRole";
+struct TAnnouncedWidget
+{
+    // Null once the widget is gone, so that no later object at its address takes its role.
+    QPointer<QWidget> Widget;
+    TAccessibleRole Role;
+};
+
+// The widgets with a role of their own. Qt asks the factory about every object it announces,
+// Qt's own widgets included, from the start on: a short list of pointers answers at once,
+// where a property by name would be searched among all of the object's properties first.
+std::vector<TAnnouncedWidget>& AnnouncedWidgets()
+{
+    static std::vector<TAnnouncedWidget> widgets;
+    return widgets;
+}
 
 // A piece of a control: Qt counts the focus of the control it belongs to as its own.
 class TAccessiblePart : public QAccessibleWidget
@@ -28,13 +44,16 @@ class TAccessiblePart : public QAccessibleWidget
 
 QAccessibleInterface* AccessibleWithRole(const QString&, QObject* object)
 {
-    auto* widget = qobject_cast<QWidget*>(object);
-    const QVariant role = object != nullptr ? object->property(AccessibleRoleProperty) : QVariant();
-    if (widget == nullptr || !role.isValid())
+    const std::vector<TAnnouncedWidget>& widgets = AnnouncedWidgets();
+    const auto announced = std::ranges::find_if(
+        widgets, [object](const TAnnouncedWidget& entry)
+        { return object != nullptr && entry.Widget.data() == object; });
+    if (announced == widgets.end())
     {
         return nullptr;
     }
-    switch (static_cast<TAccessibleRole>(role.toInt()))
+    QWidget* widget = announced->Widget.data();
+    switch (announced->Role)
     {
     case TAccessibleRole::Window:
         return new QAccessibleWidget(widget, QAccessible::Window);
@@ -56,7 +75,18 @@ void AnnounceAs(QWidget& widget, TAccessibleRole role)
         return true;
     }();
     (void)installed;
-    widget.setProperty(AccessibleRoleProperty, static_cast<int>(role));
+    std::vector<TAnnouncedWidget>& widgets = AnnouncedWidgets();
+    std::erase_if(widgets, [](const TAnnouncedWidget& entry) { return entry.Widget.isNull(); });
+    const auto announced = std::ranges::find_if(
+        widgets, [&widget](const TAnnouncedWidget& entry) { return entry.Widget.data() == &widget; });
+    if (announced != widgets.end())
+    {
+        announced->Role = role;
+    }
+    else
+    {
+        widgets.push_back({&widget, role});
+    }
 }
 
 void AnnouncePolitely([[maybe_unused]] QWidget& source, [[maybe_unused]] const QString& message)

@@ -90,8 +90,15 @@ void TControl::ApplyBounds()
 
 void TControl::SetFont(const TFont& font)
 {
+    // The charset and the colour are no part of the face that Qt draws.
+    const bool sameFace = faceApplied_ && font.Name == font_.Name && font.Height == font_.Height &&
+                          font.Style == font_.Style;
     font_ = font;
-    WidgetOf(*this).setFont(ToQFont(font));
+    if (!sameFace)
+    {
+        WidgetOf(*this).setFont(ToQFont(font));
+        faceApplied_ = true;
+    }
     WidgetOf(*this).setForegroundRole(ToColorRole(font.Color));
 }
 

@@ -92,6 +92,9 @@ class TControl : public TComponent
     int height_ = 0;
     int tabOrder_ = 0;
     TFont font_;
+    // Whether the widget draws in font_'s face already: the description sets a font one part
+    // at a time, and most parts leave the face as it is.
+    bool faceApplied_ = false;
     TColor color_ = TColor::clDefault;
     std::string accessibleName_;
 };

@@ -1,13 +1,13 @@
 #include "controls/XcbCalls.h"
 
-#include <QLibrary>
+#include <dlfcn.h>
 
 namespace
 {
 
-template <typename TCall> TCall Resolve(QLibrary& library, const char* name)
+template <typename TCall> TCall Resolve(void* library, const char* name)
 {
-    return reinterpret_cast<TCall>(library.resolve(name));
+    return library != nullptr ? reinterpret_cast<TCall>(dlsym(library, name)) : nullptr;
 }
 
 } // namespace
@@ -24,7 +24,10 @@ const TXcbCalls& XcbCalls()
 {
     static const TXcbCalls calls = []
     {
-        QLibrary xcb(QStringLiteral("xcb"), 1);
+        // Only the libxcb that Qt's X11 platform has loaded: without an X11 connection there
+        // is nothing to call, and nothing is loaded for it. Asked of the dynamic linker
+        // itself, which costs a small part of what a search through Qt's library loader does.
+        void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
         return TXcbCalls{
             Resolve<decltype(&xcb_intern_atom)>(xcb, "xcb_intern_atom"),
             Resolve<decltype(&xcb_intern_atom_reply)>(xcb, "xcb_intern_atom_reply"),

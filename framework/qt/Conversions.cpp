@@ -4,7 +4,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <string_view>
 
 namespace
@@ -55,6 +55,15 @@ QPalette::ColorRole ToColorRole(TColor color)
 namespace
 {
 
+// value rounded to the nearest whole number, halves upwards, for a value from 0 to the
+// largest int; as std::lround there, without linking the whole maths library for one call.
+// The fraction is exact: a double less its whole part loses no bits.
+int RoundedHalfUp(double value)
+{
+    const int whole = static_cast<int>(value);
+    return value - whole >= 0.5 ? whole + 1 : whole;
+}
+
 // The size Qt draws a font at, from a height that counts like the design's: negative, the
 // characters' height in pixels; positive, that of the whole text cell, leading included;
 // zero, the framework's default.
@@ -71,7 +80,7 @@ int PixelSize(QFont font, int height)
     constexpr int Probe = 100;
     font.setPixelSize(Probe);
     const double cell = QFontMetricsF(font).height();
-    return std::max(1, static_cast<int>(std::lround(height * Probe / cell)));
+    return std::max(1, RoundedHalfUp(height * Probe / cell));
 }
 
 } // namespace
@@ -88,6 +97,24 @@ QFont ToQFont(const TFont& font)
     return result;
 }
 
+namespace
+{
+
+// The colour of each character that an icon row may hold, opaque, by the character's code;
+// transparent for a dot and for every other character.
+constexpr std::array<QRgb, 256> IconPixelColours = []
+{
+    std::array<QRgb, 256> colours{};
+    for (int index = 0; index < 16; ++index)
+    {
+        const char digit = static_cast<char>(index < 10 ? '0' + index : 'A' + index - 10);
+        colours[static_cast<unsigned char>(digit)] = 0xFF000000u | TIcon::Palette[index];
+    }
+    return colours;
+}();
+
+} // namespace
+
 QImage ToQImage(const TIcon& icon)
 {
     QImage image(TIcon::Size, TIcon::Size, QImage::Format_ARGB32);
@@ -98,16 +125,10 @@ QImage ToQImage(const TIcon& icon)
     {
         const std::string& row = icon.Rows[static_cast<std::size_t>(y)];
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < static_cast<int>(row.size()) && x < TIcon::Size; ++x)
+        const int width = std::min(static_cast<int>(row.size()), int{TIcon::Size});
+        for (int x = 0; x < width; ++x)
         {
-            const char pixel = row[static_cast<std::size_t>(x)];
-            const int index = pixel >= '0' && pixel <= '9'   ? pixel - '0'
-                              : pixel >= 'A' && pixel <= 'F' ? pixel - 'A' + 10
-                                                             : -1;
-            if (index >= 0)
-            {
-                line[x] = 0xFF000000u | TIcon::Palette[index];
-            }
+            line[x] = IconPixelColours[static_cast<unsigned char>(row[static_cast<std::size_t>(x)])];
         }
     }
     return image;

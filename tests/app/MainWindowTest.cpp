@@ -3,6 +3,9 @@
 #include "application/Application.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -66,7 +69,12 @@ TEST_F(MainWindow, FormMatchesItsDesign)
     EXPECT_FALSE(WidgetOf(*Form1).windowIcon().isNull());
     EXPECT_EQ(QGuiApplication::desktopFileName(), ZIFFERNREIGEN_APP_ID);
     EXPECT_EQ(QCoreApplication::applicationVersion(), ZIFFERNREIGEN_VERSION);
-    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    // The program's own icon, for windows that set none, is the drawing the desktop shows.
+    const QImage drawn(QString::fromUtf8(ZIFFERNREIGEN_ICON_32));
+    ASSERT_FALSE(drawn.isNull());
+    const QImage icon = QApplication::windowIcon().pixmap(drawn.size()).toImage();
+    EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
+              drawn.convertToFormat(QImage::Format_ARGB32));
     EXPECT_FALSE(Form1->OldCreateOrder());
     EXPECT_EQ(Form1->PixelsPerInch(), 96);
     EXPECT_EQ(Form1->TextHeight(), 13);

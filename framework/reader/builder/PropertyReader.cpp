@@ -86,10 +86,10 @@ TIcon TPropertyReader::Icon(const TValueNode& value) const
                                        row.Text.substr(at, length) + "'");
             }
         }
-        const std::size_t characters = CountCharacters(row.Text);
-        if (characters != TIcon::Size)
+        // Every byte is a pixel of one character now, so the row's length counts its pixels.
+        if (row.Text.size() != TIcon::Size)
         {
-            FailAt(row.Where, "an icon row has 32 pixels, found " + std::to_string(characters));
+            FailAt(row.Where, "an icon row has 32 pixels, found " + std::to_string(row.Text.size()));
         }
         icon.Rows.push_back(row.Text);
     }
