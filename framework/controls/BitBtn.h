@@ -20,6 +20,7 @@ class TBitBtn : public TButton
 {
   public:
     static constexpr std::string_view StaticClassName = "TBitBtn";
+    using TEditTransactionRole = TJoinsEditTransaction<TBitBtn>;
 
     explicit TBitBtn(TControl* parent = nullptr);
 
@@ -32,5 +33,10 @@ class TBitBtn : public TButton
     void Click() override;
 
   private:
+    class TBitBtnPart;
+
+    // The button's part, and its kind and glyph as the event begins.
+    std::unique_ptr<TEditTransactionPart> BeginEdits() override;
+
     TBitBtnKind kind_ = TBitBtnKind::bkCustom;
 };

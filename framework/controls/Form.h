@@ -36,6 +36,7 @@ class TForm : public TControl
 {
   public:
     static constexpr std::string_view StaticClassName = "TForm";
+    using TEditTransactionRole = TJoinsEditTransaction<TForm>;
 
     TForm();
     ~TForm() override;
@@ -81,6 +82,10 @@ class TForm : public TControl
 
   private:
     class TWindow;
+
+    // The form's part: its caption and modal result as the event begins. Its icon is set
+    // by the description and is not taken back.
+    std::unique_ptr<TEditTransactionPart> BeginEdits() override;
 
     // The window's reactions to what the window system tells it.
     void WindowShown();

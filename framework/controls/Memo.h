@@ -13,6 +13,7 @@ class TMemo : public TControl
 {
   public:
     static constexpr std::string_view StaticClassName = "TMemo";
+    using TEditTransactionRole = TJoinsEditTransaction<TMemo>;
 
     explicit TMemo(TControl* parent = nullptr);
     ~TMemo() override;
