@@ -21,8 +21,8 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 // What a control class says of its part in the edit transaction that an event handler runs
 // in, as the alias TEditTransactionRole naming the class itself. A class derived from
 // another says it anew: the base's alias names the base, so a derived class that adds state
-// of its own cannot inherit its base's word by forgetting, and a description cannot use it
-// (the class's registration checks it).
+// of its own cannot inherit its base's word by forgetting: its registration, and so any
+// description that would use it, fails to compile.
 //
 // The class hands in its part in BeginEdits: what it held as the event began, so that a
 // failed event takes back what it wrote.
