@@ -32,11 +32,12 @@ class TBitBtn : public TButton
     // A close-kind button closes the form that holds it, then does what any button does.
     void Click() override;
 
-  private:
-    class TBitBtnPart;
-
+  protected:
     // The button's part, and its kind and glyph as the event begins.
     std::unique_ptr<TEditTransactionPart> BeginEdits() override;
+
+  private:
+    class TBitBtnPart;
 
     TBitBtnKind kind_ = TBitBtnKind::bkCustom;
 };

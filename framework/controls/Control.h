@@ -42,6 +42,21 @@ template <class T>
 inline constexpr bool SaysHowItTakesPart =
     std::is_same_v<typename T::TEditTransactionRole::Control, T>;
 
+// A class derived from T, only to name T's BeginEdits: its pointer's type names the class
+// that declared the function, whether T or a base of T.
+template <class T> struct TBeginEditsOf : T
+{
+    using T::BeginEdits;
+};
+
+// Whether T, if it says it joins the transaction, hands in its part in a BeginEdits of its
+// own rather than in its base's.
+template <class T>
+inline constexpr bool HandsInItsOwnPart =
+    !std::is_same_v<typename T::TEditTransactionRole, TJoinsEditTransaction<T>> ||
+    std::is_same_v<decltype(&TBeginEditsOf<T>::BeginEdits),
+                   std::unique_ptr<TEditTransactionPart> (T::*)()>;
+
 // A visible control in a window. It sits in its Parent's client area, at Left/Top in pixels,
 // and is drawn by one widget of the window system, which it owns. The parent does not own its
 // controls; their owner does.
@@ -101,13 +116,14 @@ class TControl : public TComponent
     // Records bounds that the widget already has, such as where a window was moved to.
     void StoreBounds(int left, int top, int width, int height);
 
+    // What the control holds as an event begins, for a failed event to take back what it
+    // wrote; nullptr for a control that holds nothing to take back. A class that joins the
+    // transaction declares its own, protected, so that its registration can see that it did.
+    virtual std::unique_ptr<TEditTransactionPart> BeginEdits();
+
   private:
     friend struct TWidgetHolder;
     friend class TEditTransaction;
-
-    // What the control holds as an event begins, for a failed event to take back what it
-    // wrote; nullptr for a control that holds nothing to take back.
-    virtual std::unique_ptr<TEditTransactionPart> BeginEdits();
 
     void RemoveControl(TControl& control);
 

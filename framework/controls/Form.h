@@ -79,13 +79,12 @@ class TForm : public TControl
 
   protected:
     void ApplyBounds() override;
-
-  private:
-    class TWindow;
-
     // The form's part: its caption and modal result as the event begins. Its icon is set
     // by the description and is not taken back.
     std::unique_ptr<TEditTransactionPart> BeginEdits() override;
+
+  private:
+    class TWindow;
 
     // The window's reactions to what the window system tells it.
     void WindowShown();

@@ -24,8 +24,10 @@ class TTestGauge : public TPanel
     int Level() const { return level_; }
     void SetLevel(int level) { level_ = level; }
 
-  private:
+  protected:
     std::unique_ptr<TEditTransactionPart> BeginEdits() override;
+
+  private:
 
     std::string caption_;
     int level_ = 0;

@@ -173,6 +173,7 @@ template <class T, class... Classes> constexpr TComponentClassInfo ClassRow()
                   "each class names itself, not with the name of its parent class");
     static_assert(SaysHowItTakesPart<T>,
                   "a control class says for itself whether it joins the edit transaction");
+    static_assert(HandsInItsOwnPart<T>, "a joining class hands in its part in its own BeginEdits");
     std::unique_ptr<TControl> (*make)(TControl&) = nullptr;
     if constexpr (std::is_constructible_v<T, TControl*>)
     {

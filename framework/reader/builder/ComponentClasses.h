@@ -89,6 +89,9 @@ template <class T, class Parent> struct TRegisteredClass
     static_assert(SaysHowItTakesPart<T>,
                   "a control class says for itself, as its TEditTransactionRole, whether it "
                   "joins the edit transaction or holds nothing to take back");
+    static_assert(HandsInItsOwnPart<T>,
+                  "a control class that joins the edit transaction hands in its part in a "
+                  "BeginEdits of its own");
 
     TRegisteredClass(std::span<const TPropertyInfo> properties, bool acceptsControls)
     {
