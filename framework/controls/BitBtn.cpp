@@ -2,6 +2,7 @@
 
 #include "base/Lookup.h"
 #include "base/ResourceStrings.h"
+#include "controls/EditTransactionPart.h"
 #include "controls/Form.h"
 #include "controls/PushButton.h"
 
@@ -36,6 +37,39 @@ const TBitBtnKindInfo& InfoOf(TBitBtnKind kind)
 TBitBtn::TBitBtn(TControl* parent) : TButton(parent)
 {
     PushButton().setIconSize(QSize(16, 16));
+}
+
+class TBitBtn::TBitBtnPart final : public TEditTransactionPart
+{
+  public:
+    TBitBtnPart(TBitBtn& button, std::unique_ptr<TEditTransactionPart> buttonPart)
+        : button_(button), buttonPart_(std::move(buttonPart)), kind_(button.kind_),
+          glyph_(button.PushButton().icon())
+    {
+    }
+
+    void End() override { buttonPart_->End(); }
+
+    void TakeBack() override
+    {
+        button_.kind_ = kind_;
+        button_.PushButton().setIcon(glyph_);
+        buttonPart_->TakeBack();
+    }
+
+    void Keep() override { buttonPart_->Keep(); }
+
+  private:
+    TBitBtn& button_;
+    // What it holds as a button: its caption and modal result.
+    std::unique_ptr<TEditTransactionPart> buttonPart_;
+    TBitBtnKind kind_;
+    QIcon glyph_;
+};
+
+std::unique_ptr<TEditTransactionPart> TBitBtn::BeginEdits()
+{
+    return std::make_unique<TBitBtnPart>(*this, TButton::BeginEdits());
 }
 
 void TBitBtn::SetKind(TBitBtnKind kind)

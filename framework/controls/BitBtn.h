@@ -20,6 +20,7 @@ class TBitBtn : public TButton
 {
   public:
     static constexpr std::string_view StaticClassName = "TBitBtn";
+    using TEditTransactionRole = TJoinsEditTransaction<TBitBtn>;
 
     explicit TBitBtn(TControl* parent = nullptr);
 
@@ -31,6 +32,12 @@ class TBitBtn : public TButton
     // A close-kind button closes the form that holds it, then does what any button does.
     void Click() override;
 
+  protected:
+    // The button's part, and its kind and glyph as the event begins.
+    std::unique_ptr<TEditTransactionPart> BeginEdits() override;
+
   private:
+    class TBitBtnPart;
+
     TBitBtnKind kind_ = TBitBtnKind::bkCustom;
 };

@@ -14,6 +14,7 @@ class TButton : public TControl
 {
   public:
     static constexpr std::string_view StaticClassName = "TButton";
+    using TEditTransactionRole = TJoinsEditTransaction<TButton>;
 
     explicit TButton(TControl* parent = nullptr);
 
@@ -32,6 +33,9 @@ class TButton : public TControl
 
   protected:
     TPushButton& PushButton() const { return button_; }
+
+    // The button's part: its caption and modal result as the event begins.
+    std::unique_ptr<TEditTransactionPart> BeginEdits() override;
 
   private:
     TPushButton& button_;

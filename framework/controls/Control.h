@@ -5,17 +5,57 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 // The holder of the widget of the window system that draws a control; complete only in the
 // controls' private header controls/ControlWidget.h.
 struct TWidgetHolder;
-// A control's part of the edit transaction that an event handler runs in; complete only in
-// the controls' sources (controls/EditTransaction.h).
+// A control's part of the edit transaction that an event handler runs in; complete in
+// controls/EditTransactionPart.h, for the classes that join.
 class TEditTransactionPart;
 
 // An event handler: the program's method that the framework calls, with the control that
 // caused the event as Sender.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// What a control class says of its part in the edit transaction that an event handler runs
+// in, as the alias TEditTransactionRole naming the class itself. A class derived from
+// another says it anew: the base's alias names the base, so a derived class that adds state
+// of its own cannot inherit its base's word by forgetting: its registration, and so any
+// description that would use it, fails to compile.
+//
+// The class hands in its part in BeginEdits: what it held as the event began, so that a
+// failed event takes back what it wrote.
+template <class T> struct TJoinsEditTransaction
+{
+    using Control = T;
+};
+// The class adds no state of its own that an event handler can write; what its base holds
+// is taken back by the base's part.
+template <class T> struct THoldsNothingToTakeBack
+{
+    using Control = T;
+};
+
+// Whether control class T says for itself how it takes part in the edit transaction.
+template <class T>
+inline constexpr bool SaysHowItTakesPart =
+    std::is_same_v<typename T::TEditTransactionRole::Control, T>;
+
+// A class derived from T, only to name T's BeginEdits: its pointer's type names the class
+// that declared the function, whether T or a base of T.
+template <class T> struct TBeginEditsOf : T
+{
+    using T::BeginEdits;
+};
+
+// Whether T, if it says it joins the transaction, hands in its part in a BeginEdits of its
+// own rather than in its base's.
+template <class T>
+inline constexpr bool HandsInItsOwnPart =
+    !std::is_same_v<typename T::TEditTransactionRole, TJoinsEditTransaction<T>> ||
+    std::is_same_v<decltype(&TBeginEditsOf<T>::BeginEdits),
+                   std::unique_ptr<TEditTransactionPart> (T::*)()>;
 
 // A visible control in a window. It sits in its Parent's client area, at Left/Top in pixels,
 // and is drawn by one widget of the window system, which it owns. The parent does not own its
@@ -24,6 +64,9 @@ class TControl : public TComponent
 {
   public:
     static constexpr std::string_view StaticClassName = "TControl";
+    // The bounds, font, colour, accessible name and tab order that every control shares are
+    // not taken back by a failed event.
+    using TEditTransactionRole = THoldsNothingToTakeBack<TControl>;
 
     ~TControl() override;
 
@@ -73,13 +116,14 @@ class TControl : public TComponent
     // Records bounds that the widget already has, such as where a window was moved to.
     void StoreBounds(int left, int top, int width, int height);
 
+    // What the control holds as an event begins, for a failed event to take back what it
+    // wrote; nullptr for a control that holds nothing to take back. A class that joins the
+    // transaction declares its own, protected, so that its registration can see that it did.
+    virtual std::unique_ptr<TEditTransactionPart> BeginEdits();
+
   private:
     friend struct TWidgetHolder;
     friend class TEditTransaction;
-
-    // What the control holds as an event begins, for a failed event to take back what it
-    // wrote; nullptr for a control whose state no event handler can half change.
-    virtual std::unique_ptr<TEditTransactionPart> BeginEdits();
 
     void RemoveControl(TControl& control);
 

@@ -1,6 +1,7 @@
 #include "controls/EditTransaction.h"
 
 #include "controls/Control.h"
+#include "controls/ControlWidget.h"
 
 #include <utility>
 
@@ -16,19 +17,27 @@ TEditTransaction::TEditTransaction(TControl& origin)
 
 TEditTransaction::~TEditTransaction()
 {
-    for (const std::unique_ptr<TEditTransactionPart>& part : parts_)
+    // A control that the event freed has taken its state with it.
+    for (const THeldPart& held : parts_)
     {
-        part->End();
+        if (held.Widget != nullptr)
+        {
+            held.Part->End();
+        }
     }
-    for (const std::unique_ptr<TEditTransactionPart>& part : parts_)
+    for (const THeldPart& held : parts_)
     {
+        if (held.Widget == nullptr)
+        {
+            continue;
+        }
         if (failed_)
         {
-            part->TakeBack();
+            held.Part->TakeBack();
         }
         else
         {
-            part->Keep();
+            held.Part->Keep();
         }
     }
 }
@@ -37,7 +46,7 @@ void TEditTransaction::Collect(TControl& control)
 {
     if (std::unique_ptr<TEditTransactionPart> part = control.BeginEdits())
     {
-        parts_.push_back(std::move(part));
+        parts_.push_back({&WidgetOf(control), std::move(part)});
     }
     for (int i = 0; i < control.ControlCount(); ++i)
     {

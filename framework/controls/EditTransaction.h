@@ -1,31 +1,17 @@
 #pragma once
 
+#include "controls/EditTransactionPart.h"
+
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
 class TControl;
 
-// One control's part of an event's edit transaction: what the control held when the event
-// began, so that a failed event can take back what it wrote into the control.
-class TEditTransactionPart
-{
-  public:
-    TEditTransactionPart() = default;
-    TEditTransactionPart(const TEditTransactionPart&) = delete;
-    TEditTransactionPart& operator=(const TEditTransactionPart&) = delete;
-    virtual ~TEditTransactionPart() = default;
-
-    // The event is over: its writes are closed.
-    virtual void End() = 0;
-    // The event failed, after End: what it wrote is taken back.
-    virtual void TakeBack() = 0;
-    // The event succeeded, after End: what it wrote stays. Most parts have nothing more to do.
-    virtual void Keep() {}
-};
-
 // The edit transaction that an event handler's writes into the controls of a window run in.
-// Each control of the window that keeps a part hands it in as the event begins; a control
-// whose state no handler can half change keeps none.
+// Each control of the window hands in its part as the event begins: every control class says
+// for itself whether it joins or holds nothing to take back (controls/Control.h).
 class TEditTransaction
 {
   public:
@@ -43,6 +29,13 @@ class TEditTransaction
   private:
     void Collect(TControl& control);
 
-    std::vector<std::unique_ptr<TEditTransactionPart>> parts_;
+    struct THeldPart
+    {
+        // The widget of the part's control, which goes with the control when it is freed.
+        QPointer<QWidget> Widget;
+        std::unique_ptr<TEditTransactionPart> Part;
+    };
+
+    std::vector<THeldPart> parts_;
     bool failed_ = false;
 };

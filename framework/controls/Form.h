@@ -36,6 +36,7 @@ class TForm : public TControl
 {
   public:
     static constexpr std::string_view StaticClassName = "TForm";
+    using TEditTransactionRole = TJoinsEditTransaction<TForm>;
 
     TForm();
     ~TForm() override;
@@ -78,6 +79,9 @@ class TForm : public TControl
 
   protected:
     void ApplyBounds() override;
+    // The form's part: its caption and modal result as the event begins. Its icon is set
+    // by the description and is not taken back.
+    std::unique_ptr<TEditTransactionPart> BeginEdits() override;
 
   private:
     class TWindow;

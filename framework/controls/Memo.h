@@ -13,6 +13,7 @@ class TMemo : public TControl
 {
   public:
     static constexpr std::string_view StaticClassName = "TMemo";
+    using TEditTransactionRole = TJoinsEditTransaction<TMemo>;
 
     explicit TMemo(TControl* parent = nullptr);
     ~TMemo() override;
@@ -22,11 +23,12 @@ class TMemo : public TControl
     // The memo's text as a list of lines; the memo owns it.
     TStrings& Lines() const { return *lines_; }
 
-  private:
+  protected:
     // The memo's part: the text, caret and history of its editor as the event begins, and
     // the lines it would announce, held until the event is kept.
     std::unique_ptr<TEditTransactionPart> BeginEdits() override;
 
+  private:
     TMemoEditor& editor_;
     std::unique_ptr<TStrings> lines_;
 };

@@ -7,6 +7,7 @@ class TPanel : public TControl
 {
   public:
     static constexpr std::string_view StaticClassName = "TPanel";
+    using TEditTransactionRole = THoldsNothingToTakeBack<TPanel>;
 
     explicit TPanel(TControl* parent = nullptr);
 

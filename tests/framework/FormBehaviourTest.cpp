@@ -1,4 +1,5 @@
 #include "TestForm.h"
+#include "TestGauge.h"
 #include "TestWindowSystem.h"
 #include "application/Application.h"
 
@@ -282,6 +283,69 @@ TEST_F(FormBehaviour, DesignFontResolvesToLiberationSansAndCaptionsFit)
         EXPECT_LE(needed.width(), widget.width()) << button->Caption();
         EXPECT_LE(QFontMetrics(widget.font()).height(), widget.height()) << button->Caption();
     }
+}
+
+TEST_F(FormBehaviour, FailedEventTakesBackWhatItWroteIntoEveryControl)
+{
+    // A control of the tests' own joins as the framework's do, also when made by code.
+    TTestGauge gauge(form->Panel1);
+    gauge.SetCaption("Füllstand");
+    gauge.SetLevel(3);
+    TBitBtn& retry = *form->RetryButton;
+    const qint64 retryGlyph = PushButtonOf(retry).icon().cacheKey();
+    const std::string retryCaption = retry.Caption();
+    const auto writeEverything = [&]
+    {
+        form->Memo1->Lines().Add("381654729");
+        form->SetCaption("Fehler");
+        form->SetModalResult(TModalResult::mrRetry);
+        form->Button1->SetCaption("&Nochmal");
+        form->Button1->SetModalResult(TModalResult::mrRetry);
+        retry.SetKind(TBitBtnKind::bkClose);
+        gauge.SetCaption("voll");
+        gauge.SetLevel(9);
+    };
+    form->onButton1Click = [&]
+    {
+        writeEverything();
+        throw std::runtime_error("Speicher erschöpft");
+    };
+    DialogTextsDuring([this] { Press(*form->Button1); });
+
+    EXPECT_EQ(form->Memo1->Lines().Text(), "");
+    EXPECT_EQ(form->Caption(), "Prüfung");
+    EXPECT_EQ(WidgetOf(*form).windowTitle(), QString::fromUtf8("Prüfung"));
+    EXPECT_EQ(form->ModalResult(), TModalResult::mrNone);
+    EXPECT_EQ(form->Button1->Caption(), "&Los");
+    EXPECT_EQ(PushButtonOf(*form->Button1).text(), "&Los");
+    EXPECT_EQ(form->Button1->ModalResult(), TModalResult::mrNone);
+    EXPECT_EQ(retry.Kind(), TBitBtnKind::bkRetry);
+    EXPECT_EQ(retry.Caption(), retryCaption);
+    EXPECT_EQ(retry.ModalResult(), TModalResult::mrRetry);
+    EXPECT_EQ(PushButtonOf(retry).icon().cacheKey(), retryGlyph);
+    EXPECT_EQ(gauge.Caption(), "Füllstand");
+    EXPECT_EQ(gauge.Level(), 3);
+
+    // An event that succeeds keeps what it wrote.
+    form->onButton1Click = writeEverything;
+    Press(*form->Button1);
+    EXPECT_EQ(form->Caption(), "Fehler");
+    EXPECT_EQ(retry.Kind(), TBitBtnKind::bkClose);
+    EXPECT_EQ(gauge.Level(), 9);
+}
+
+TEST_F(FormBehaviour, FailedEventThatFreedAControlTakesBackTheOthers)
+{
+    auto gauge = std::make_unique<TTestGauge>(form->Panel1);
+    form->onButton1Click = [&]
+    {
+        gauge->SetLevel(9);
+        form->Memo1->Lines().Add("381654729");
+        gauge.reset();
+        throw std::runtime_error("Speicher erschöpft");
+    };
+    DialogTextsDuring([this] { Press(*form->Button1); });
+    EXPECT_EQ(form->Memo1->Lines().Text(), "");
 }
 
 TEST_F(FormBehaviour, FailedEventRestoresTextCaretAndHistoryWhateverItWrote)

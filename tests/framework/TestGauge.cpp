@@ -1,9 +1,30 @@
 #include "TestGauge.h"
 
+#include "controls/EditTransactionPart.h"
 #include "reader/builder/ComponentClasses.h"
 
 namespace
 {
+
+class TGaugePart final : public TEditTransactionPart
+{
+  public:
+    explicit TGaugePart(TTestGauge& gauge)
+        : gauge_(gauge), caption_(gauge.Caption()), level_(gauge.Level())
+    {
+    }
+
+    void TakeBack() override
+    {
+        gauge_.SetCaption(caption_);
+        gauge_.SetLevel(level_);
+    }
+
+  private:
+    TTestGauge& gauge_;
+    std::string caption_;
+    int level_;
+};
 
 struct TGaugeDescription : TPropertiesOf<TTestGauge>
 {
@@ -18,3 +39,8 @@ struct TGaugeDescription : TPropertiesOf<TTestGauge>
 const TRegisteredClass<TTestGauge, TPanel> Registered(TGaugeDescription::Properties, true);
 
 } // namespace
+
+std::unique_ptr<TEditTransactionPart> TTestGauge::BeginEdits()
+{
+    return std::make_unique<TGaugePart>(*this);
+}

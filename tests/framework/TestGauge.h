@@ -6,11 +6,13 @@
 
 // A control of the tests' own, not of the framework: a panel that shows a level under a
 // caption. It makes itself known to descriptions in its own source, as a program's control
-// would, so that a description can name it with no change to the framework.
+// would, so that a description can name it with no change to the framework. Its level and
+// caption are its own state, which a failed event takes back.
 class TTestGauge : public TPanel
 {
   public:
     static constexpr std::string_view StaticClassName = "TTestGauge";
+    using TEditTransactionRole = TJoinsEditTransaction<TTestGauge>;
 
     using TPanel::TPanel;
 
@@ -22,7 +24,11 @@ class TTestGauge : public TPanel
     int Level() const { return level_; }
     void SetLevel(int level) { level_ = level; }
 
+  protected:
+    std::unique_ptr<TEditTransactionPart> BeginEdits() override;
+
   private:
+
     std::string caption_;
     int level_ = 0;
 };

@@ -171,6 +171,9 @@ template <class T, class... Classes> constexpr TComponentClassInfo ClassRow()
     static_assert(std::is_base_of_v<TControl, T>, "a description holds controls");
     static_assert(T::StaticClassName != ParentName<T, Classes...>(),
                   "each class names itself, not with the name of its parent class");
+    static_assert(SaysHowItTakesPart<T>,
+                  "a control class says for itself whether it joins the edit transaction");
+    static_assert(HandsInItsOwnPart<T>, "a joining class hands in its part in its own BeginEdits");
     std::unique_ptr<TControl> (*make)(TControl&) = nullptr;
     if constexpr (std::is_constructible_v<T, TControl*>)
     {

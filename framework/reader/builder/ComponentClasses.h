@@ -87,6 +87,12 @@ template <class T, class Parent> struct TRegisteredClass
     static_assert(std::is_base_of_v<Parent, T> && !std::is_same_v<Parent, T>,
                   "a class derives from the class it names as its parent");
     static_assert(std::is_constructible_v<T, TControl*>, "a description makes it on its parent");
+    static_assert(SaysHowItTakesPart<T>,
+                  "a control class says for itself, as its TEditTransactionRole, whether it "
+                  "joins the edit transaction or holds nothing to take back");
+    static_assert(HandsInItsOwnPart<T>,
+                  "a control class that joins the edit transaction hands in its part in a "
+                  "BeginEdits of its own");
 
     TRegisteredClass(std::span<const TPropertyInfo> properties, bool acceptsControls)
     {
