@@ -15,7 +15,7 @@ struct TAnnouncedWidget
 {
     // Null once the widget is gone, so that no later object at its address takes its role.
     QPointer<QWidget> Widget;
-    TAccessibleRole Role;
+    TAccessibleRole Role{};
 };
 
 // The widgets with a role of their own. Qt asks the factory about every object it announces,

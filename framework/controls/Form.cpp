@@ -251,6 +251,9 @@ void TForm::WindowGeometryChanged()
     {
         return;
     }
+    // Taken once, while it is known to hold a value: the calls below could, to a checker's
+    // eye, empty it.
+    const TPlacement placement = *placement_;
     // A window manager may keep a window it frames hidden a moment (mutter 48 does): that
     // sizes nothing, unlike maximizing it or filling the screen with it.
     const Qt::WindowStates state = window_.windowState();
@@ -262,7 +265,7 @@ void TForm::WindowGeometryChanged()
         holdsPlacement_ = false;
     }
     if (holdsPlacement_ && !state.testFlag(Qt::WindowMinimized) &&
-        (FitClientToFrame(*placement_) || KeepPlacedBounds(*placement_)))
+        (FitClientToFrame(placement) || KeepPlacedBounds(placement)))
     {
         return;
     }
