@@ -127,20 +127,25 @@ shows "a 16-bit screen" "$DISPLAY_OF_sixteen"
 for factor in 1 1.5 2; do
     shows "QT_SCALE_FACTOR=$factor" "$DISPLAY_OF_plain" env QT_SCALE_FACTOR=$factor
 done
-# Entries that are no number are Qt's to pass over, as it does.
+# An empty value, or empty entries, set no scale.
+shows "QT_SCALE_FACTOR=''" "$DISPLAY_OF_plain" env QT_SCALE_FACTOR=
 shows "QT_SCREEN_SCALE_FACTORS=';;;'" "$DISPLAY_OF_plain" env "QT_SCREEN_SCALE_FACTORS=;;;"
 shows "the key in XAUTHORITY" "$DISPLAY_OF_locked" env XAUTHORITY="$work/key"
 
 refuses "an 8-bit PseudoColor screen" \
     "$window: the display DISPLAY=$DISPLAY_OF_eight has a colour depth of 8 bits; the program needs at least 15" \
     DISPLAY="$DISPLAY_OF_eight"
-for factor in 0 nan inf 1e9 1e-9; do
+# A word or a decimal comma, which Qt would pass over in silence, is refused as nan is.
+for factor in 0 nan inf 1e9 1e-9 abc 1,5; do
     refuses "QT_SCALE_FACTOR=$factor" "$window: QT_SCALE_FACTOR=$factor is no scale factor from 0.1 to 10" \
         DISPLAY="$DISPLAY_OF_plain" QT_SCALE_FACTOR=$factor
 done
 refuses "QT_SCREEN_SCALE_FACTORS=1e9" \
     "$window: QT_SCREEN_SCALE_FACTORS=1e9 is no scale factor from 0.1 to 10" \
     DISPLAY="$DISPLAY_OF_plain" QT_SCREEN_SCALE_FACTORS=1e9
+refuses "QT_SCREEN_SCALE_FACTORS=left=1,5" \
+    "$window: QT_SCREEN_SCALE_FACTORS=left=1,5 holds 1,5, no scale factor from 0.1 to 10" \
+    DISPLAY="$DISPLAY_OF_plain" "QT_SCREEN_SCALE_FACTORS=left=1,5"
 refuses "QT_SCREEN_SCALE_FACTORS=1.5;1e-9" \
     "$window: QT_SCREEN_SCALE_FACTORS=1.5;1e-9 holds 1e-9, no scale factor from 0.1 to 10" \
     DISPLAY="$DISPLAY_OF_plain" "QT_SCREEN_SCALE_FACTORS=1.5;1e-9"
