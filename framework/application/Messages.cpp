@@ -45,6 +45,11 @@ constexpr TMessageSource Sources[] = {
      QT_TRANSLATE_NOOP("Messages", "the window system ended the program during its start")},
     {TMessage::PlatformOffersNoScreen,
      QT_TRANSLATE_NOOP("Messages", "the platform %1 offers no screen")},
+    {TMessage::PlatformShowsNobody,
+     QT_TRANSLATE_NOOP("Messages", "the platform %1 shows the window to nobody")},
+    {TMessage::PlatformShowsEveryone,
+     QT_TRANSLATE_NOOP("Messages", "the platform %1 would show the window to anyone on the "
+                                   "network, without a password")},
     {TMessage::DisplayOffersNoScreen,
      QT_TRANSLATE_NOOP("Messages", "the display %1 offers no screen")},
     {TMessage::TooFewColourBits,

@@ -22,6 +22,8 @@ enum class TMessage
     PlatformCouldNotStart,
     EndedDuringStart,
     PlatformOffersNoScreen,
+    PlatformShowsNobody,
+    PlatformShowsEveryone,
     DisplayOffersNoScreen,
     TooFewColourBits,
     NoScaleFactor,

@@ -1,6 +1,7 @@
 #include "application/WindowSystem.h"
 
 #include "application/DestroyedWindowWatch.h"
+#include "application/PlatformCheck.h"
 #include "application/ProgramIdentity.h"
 #include "application/QtTranslations.h"
 #include "application/ScaleFactors.h"
@@ -36,11 +37,19 @@ std::unique_ptr<TWindowSystem> StartWindowSystem()
         {
             RefuseStart(*refusal);
         }
+        if (const auto refusal = UnusableAskedPlatform())
+        {
+            RefuseStart(*refusal);
+        }
         // Qt keeps these for as long as it runs.
         static int argumentCount = 1;
         static char* arguments[] = {program_invocation_short_name, nullptr};
         HoldStartupOutput();
         application = std::make_unique<TQtWindowSystem>(argumentCount, arguments);
+        if (const auto refusal = UnusableStartedPlatform())
+        {
+            RefuseStart(*refusal);
+        }
         if (const auto refusal = UnusableScreen())
         {
             RefuseStart(*refusal);

@@ -62,6 +62,14 @@ Opens the program&apos;s window; any other argument is ignored.
         <translation>die Plattform %1 bietet keinen Bildschirm</translation>
     </message>
     <message>
+        <source>the platform %1 shows the window to nobody</source>
+        <translation>die Plattform %1 zeigt das Fenster niemandem</translation>
+    </message>
+    <message>
+        <source>the platform %1 would show the window to anyone on the network, without a password</source>
+        <translation>die Plattform %1 würde das Fenster jedem im Netz zeigen, ohne Passwort</translation>
+    </message>
+    <message>
         <source>the display %1 offers no screen</source>
         <translation>die Anzeige %1 bietet keinen Bildschirm</translation>
     </message>

@@ -41,6 +41,16 @@ check "a platform plugin that cannot load" \
 check "a platform list of empty names" \
     "cannot open the program's window: This application failed to start because no Qt platform plugin could be initialized. Reinstalling the application may fix this problem." \
     DISPLAY=:4711 "QT_QPA_PLATFORM=;;;"
+# Platforms that show the window to nobody, or to anyone on the network, are refused before
+# Qt starts them, also as a fallback in a list.
+for platform in offscreen minimal; do
+    check "QT_QPA_PLATFORM=$platform" \
+        "cannot open the program's window: the platform $platform shows the window to nobody" \
+        DISPLAY=:4711 QT_QPA_PLATFORM=$platform
+done
+check "QT_QPA_PLATFORM=vnc in a list" \
+    "cannot open the program's window: the platform vnc would show the window to anyone on the network, without a password" \
+    DISPLAY=:4711 "QT_QPA_PLATFORM=xcb;vnc:size=800x600"
 # Asked for, the held messages are all printed, each with its category, before the line.
 status=0
 env -u WAYLAND_DISPLAY DISPLAY=:4711 QT_QPA_PLATFORM=nosuchplatform QT_DEBUG_PLUGINS=1 \
