@@ -168,6 +168,10 @@ wayland="WAYLAND_DISPLAY=$plain_socket"
 refuses "WAYLAND_DISPLAY naming an X socket" \
     "$window: (the (connection to the )?display $wayland (offers no screen|broke during the start)|the platform wayland could not start on the display $wayland)" \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$plain_socket" XDG_RUNTIME_DIR="$work"
+# In a Wayland session with no X display, Qt tries Wayland's alone or goes on to X's.
+refuses "WAYLAND_DISPLAY naming an X socket, in a Wayland session" \
+    "$window: (the (connection to the )?display $wayland (offers no screen|broke during the start)|no display can be opened: $wayland names $plain_socket, where no Wayland compositor answers; no display is set \(DISPLAY is empty\))" \
+    -u DISPLAY XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$plain_socket" XDG_RUNTIME_DIR="$work"
 # Qt's fatal message after its start, for a platform with no screen.
 refuses "linuxfb without a framebuffer" "$window: the platform linuxfb offers no screen" \
     QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0
