@@ -72,6 +72,9 @@ constexpr TMessageSource Sources[] = {
     {TMessage::NoScaleFactor, QT_TRANSLATE_NOOP("Messages", "%1 is no scale factor from %2 to %3")},
     {TMessage::HoldsNoScaleFactor,
      QT_TRANSLATE_NOOP("Messages", "%1 holds %2, no scale factor from %3 to %4")},
+    {TMessage::TooFewFreeFiles,
+     QT_TRANSLATE_NOOP("Messages", "the limit of %1 open files leaves %2 of them free; the "
+                                   "program needs %3")},
     {TMessage::DisplayLost,
      QT_TRANSLATE_NOOP("Messages", "the connection to the display was lost")},
     {TMessage::NoMemoryForStack,

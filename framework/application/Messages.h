@@ -35,6 +35,7 @@ enum class TMessage
     TooFewColourBits,
     NoScaleFactor,
     HoldsNoScaleFactor,
+    TooFewFreeFiles,
     DisplayLost,
     NoMemoryForStack,
     NoMemoryForStackInLimit,

@@ -1,6 +1,7 @@
 #include "application/WindowSystem.h"
 
 #include "application/DestroyedWindowWatch.h"
+#include "application/FileLimit.h"
 #include "application/PlatformCheck.h"
 #include "application/ProgramIdentity.h"
 #include "application/QtTranslations.h"
@@ -33,6 +34,10 @@ std::unique_ptr<TWindowSystem> StartWindowSystem()
     std::unique_ptr<TWindowSystem> application;
     if (QApplication::instance() == nullptr)
     {
+        if (const auto refusal = TooFewFreeFiles())
+        {
+            RefuseStart(*refusal);
+        }
         if (const auto refusal = UnusableScaleFactor())
         {
             RefuseStart(*refusal);

@@ -114,6 +114,10 @@ Opens the program&apos;s window; any other argument is ignored.
         <translation>%1 enthält %2, keinen Skalierungsfaktor von %3 bis %4</translation>
     </message>
     <message>
+        <source>the limit of %1 open files leaves %2 of them free; the program needs %3</source>
+        <translation>die Grenze von %1 offenen Dateien lässt %2 davon frei; das Programm braucht %3</translation>
+    </message>
+    <message>
         <source>the connection to the display was lost</source>
         <translation>die Verbindung zur Anzeige ist verloren gegangen</translation>
     </message>

@@ -176,6 +176,14 @@ refuses "WAYLAND_DISPLAY naming an X socket, in a Wayland session" \
 refuses "linuxfb without a framebuffer" "$window: the platform linuxfb offers no screen" \
     QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0
 
+# Too few files to be opened, where Qt would hang, crash, blame its plugins or warn; how many
+# are free depends on the descriptors this test was started with.
+for files in 4 8 10; do
+    refuses "ulimit -n $files" \
+        "$window: the limit of $files open files leaves [0-9]+ of them free; the program needs 32" \
+        DISPLAY="$DISPLAY_OF_plain" bash -c "ulimit -n $files && exec \"\$0\""
+done
+
 # No thread to be had: the user may run only one process. Root is never held to that limit,
 # so as root the program runs as nobody.
 threads="(${window}: )?no thread can be started: the user's limit of 1 processes and threads is reached"
