@@ -177,8 +177,9 @@ refuses "linuxfb without a framebuffer" "$window: the platform linuxfb offers no
     QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0
 
 # Too few files to be opened, where Qt would hang, crash, blame its plugins or warn; how many
-# are free depends on the descriptors this test was started with.
-for files in 4 8 10; do
+# are free depends on the descriptors this test was started with. Fewer, and the dynamic
+# loader cannot open the program's libraries, before any of its code runs.
+for files in 8 10; do
     refuses "ulimit -n $files" \
         "$window: the limit of $files open files leaves [0-9]+ of them free; the program needs 32" \
         DISPLAY="$DISPLAY_OF_plain" bash -c "ulimit -n $files && exec \"\$0\""
