@@ -166,7 +166,7 @@ refuses "the X connection cut during the handshake" \
 # cannot be loaded. Each way the display is named.
 wayland="WAYLAND_DISPLAY=$plain_socket"
 refuses "WAYLAND_DISPLAY naming an X socket" \
-    "$window: (the (connection to the )?display $wayland (offers no screen|broke during the start)|the platform wayland could not start on the display $wayland)" \
+    "$window: (the (connection to the )?display $wayland (offers no screen|broke during the start)|the Wayland display cannot be opened: $wayland names $plain_socket, where no Wayland compositor answers)" \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$plain_socket" XDG_RUNTIME_DIR="$work"
 # In a Wayland session with no X display, Qt tries Wayland's alone or goes on to X's.
 refuses "WAYLAND_DISPLAY naming an X socket, in a Wayland session" \
