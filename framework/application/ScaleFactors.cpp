@@ -34,30 +34,36 @@ std::string Refusal(const char* variable, const QString& setting, const QString&
 
 std::optional<std::string> UnusableScaleFactor()
 {
-    // Both are read as Qt reads them: a number in the C locale's notation, "nan" and "inf"
-    // included.
+    // Both are read as Qt reads them, a number in the C locale's notation. Qt passes over a
+    // value it cannot read, such as "abc" or "1,5", and shows the window at scale 1 without a
+    // word; the user who set it meant some other scale, so any value that is not a usable
+    // factor is refused alike. An empty value, or an empty entry among several, sets nothing.
     constexpr const char* Overall = "QT_SCALE_FACTOR";
-    if (qEnvironmentVariableIsSet(Overall))
+    const QString value = qEnvironmentVariable(Overall);
+    if (!value.isEmpty())
     {
-        const QString value = qEnvironmentVariable(Overall);
         bool isNumber = false;
         const double factor = value.toDouble(&isNumber);
-        if (isNumber && !Usable(factor))
+        if (!isNumber || !Usable(factor))
         {
             return Refusal(Overall, value, value);
         }
     }
-    // One factor a screen, "1.5;2" or "name=1.5;other=2"; Qt takes only those above zero.
+    // One factor a screen, "1.5;2" or "name=1.5;other=2".
     constexpr const char* PerScreen = "QT_SCREEN_SCALE_FACTORS";
     const QString screens = qEnvironmentVariable(PerScreen);
-    for (const QString& entry : screens.split(QLatin1Char(';')))
+    for (const QString& entry : screens.split(QLatin1Char(';'), Qt::SkipEmptyParts))
     {
-        const QString value = entry.mid(entry.lastIndexOf(QLatin1Char('=')) + 1);
-        bool isNumber = false;
-        const double factor = value.toDouble(&isNumber);
-        if (isNumber && factor > 0 && !Usable(factor))
+        const QString factorText = entry.mid(entry.lastIndexOf(QLatin1Char('=')) + 1);
+        if (factorText.isEmpty())
         {
-            return Refusal(PerScreen, screens, value);
+            continue;
+        }
+        bool isNumber = false;
+        const double factor = factorText.toDouble(&isNumber);
+        if (!isNumber || !Usable(factor))
+        {
+            return Refusal(PerScreen, screens, factorText);
         }
     }
     return std::nullopt;

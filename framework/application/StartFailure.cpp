@@ -4,7 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace
 {
@@ -92,6 +98,65 @@ std::string DescribeLoaderFailure(const std::string& message)
                           {platform, DisplayIn(DisplayVariable(platform))});
 }
 
+// Why the Wayland display that WAYLAND_DISPLAY names could not be reached, found as the
+// Wayland client library looks for it: a name without a leading slash is a socket in
+// XDG_RUNTIME_DIR, and no name is "wayland-0" there.
+std::string WaylandFault()
+{
+    const std::string named = DisplayIn("WAYLAND_DISPLAY");
+    std::string path = Environment("WAYLAND_DISPLAY");
+    if (path.empty())
+    {
+        path = "wayland-0";
+    }
+    if (!path.starts_with('/'))
+    {
+        const std::string runtime = Environment("XDG_RUNTIME_DIR");
+        if (runtime.empty())
+        {
+            return InUserLanguage(TMessage::WaylandNeedsRuntimeDirectory, {named});
+        }
+        path = runtime + "/" + path;
+    }
+    struct stat status = {};
+    if (stat(path.c_str(), &status) != 0)
+    {
+        return InUserLanguage(TMessage::WaylandSocketMissing, {named, path});
+    }
+    if (!S_ISSOCK(status.st_mode))
+    {
+        return InUserLanguage(TMessage::WaylandNoSocket, {named, path});
+    }
+    // A socket whose server has ended stays behind as a file that refuses every connection.
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    bool refused = false;
+    if (path.size() < sizeof(address.sun_path))
+    {
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        refused = socket >= 0 &&
+                  ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 &&
+                  errno == ECONNREFUSED;
+        if (socket >= 0)
+        {
+            ::close(socket);
+        }
+    }
+    return InUserLanguage(refused ? TMessage::WaylandNothingListens : TMessage::WaylandNoCompositor,
+                          {named, path});
+}
+
+// Why the X display that DISPLAY names could not be reached.
+std::string XFault()
+{
+    if (Environment("DISPLAY").empty())
+    {
+        return InUserLanguage(TMessage::NoDisplaySet, {"DISPLAY"});
+    }
+    return InUserLanguage(TMessage::DisplayCannotBeOpened, {DisplayIn("DISPLAY")});
+}
+
 } // namespace
 
 std::string NamedDisplay(std::string_view platform)
@@ -115,22 +180,41 @@ std::string DescribeStartFailure(const TStartupOutput& held, const std::string& 
         return InUserLanguage(TMessage::DisplayRefusedAuthorization,
                               {NamedDisplay(AskedPlatform()), AuthorizationSource(), refusal});
     }
-    for (const TStartupOutput::Message& said : held.Messages)
+    // Qt tries the platforms it is given, or its own choice, one after the other: Wayland's
+    // first where the session is one, then X's. Each that could not reach its display is
+    // named with the reason.
+    const auto said = [&held](std::string_view words)
     {
-        const std::string& message = said.Text;
-        if (Says(message, "could not connect to display") ||
-            Says(message, "failed to create wl_display"))
+        return std::any_of(held.Messages.begin(), held.Messages.end(),
+                           [words](const auto& message) { return Says(message.Text, words); });
+    };
+    // A Wayland platform that reached a socket but no compositor there gives up, and the
+    // plugin loader says that it could not start.
+    const bool noWayland = said("failed to create wl_display") ||
+                           std::any_of(held.Messages.begin(), held.Messages.end(),
+                                       [](const auto& message)
+                                       {
+                                           return Says(message.Text, "plugin \"wayland") &&
+                                                  Says(message.Text, "even though it was found");
+                                       });
+    const bool noX = said("could not connect to display");
+    if (noWayland && noX)
+    {
+        return InUserLanguage(TMessage::NeitherDisplayOpens, {WaylandFault(), XFault()});
+    }
+    if (noWayland)
+    {
+        return InUserLanguage(TMessage::WaylandDisplayCannotBeOpened, {WaylandFault()});
+    }
+    if (noX)
+    {
+        return XFault();
+    }
+    for (const TStartupOutput::Message& message : held.Messages)
+    {
+        if (IsBrokenConnection(message.Text))
         {
-            const char* variable = DisplayVariable(AskedPlatform());
-            if (Environment(variable).empty())
-            {
-                return InUserLanguage(TMessage::NoDisplaySet, {variable});
-            }
-            return InUserLanguage(TMessage::DisplayCannotBeOpened, {DisplayIn(variable)});
-        }
-        if (IsBrokenConnection(message))
-        {
-            const char* variable = Says(message, "wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
+            const char* variable = Says(message.Text, "wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
             return InUserLanguage(TMessage::ConnectionBrokeDuringStart, {DisplayIn(variable)});
         }
     }

@@ -1,6 +1,8 @@
 #include "application/WindowSystem.h"
 
 #include "application/DestroyedWindowWatch.h"
+#include "application/FileLimit.h"
+#include "application/PlatformCheck.h"
 #include "application/ProgramIdentity.h"
 #include "application/QtTranslations.h"
 #include "application/ScaleFactors.h"
@@ -32,18 +34,27 @@ std::unique_ptr<TWindowSystem> StartWindowSystem()
     std::unique_ptr<TWindowSystem> application;
     if (QApplication::instance() == nullptr)
     {
-        if (const auto refusal = UnusableScaleFactor())
+        // The environment's settings are checked before Qt starts, so that it neither hangs
+        // for want of files, nor listens on the network, nor opens the window at a scale other
+        // than the one asked for.
+        for (const auto unusable : {TooFewFreeFiles, UnusableScaleFactor, UnusableAskedPlatform})
         {
-            RefuseStart(*refusal);
+            if (const auto refusal = unusable())
+            {
+                RefuseStart(*refusal);
+            }
         }
         // Qt keeps these for as long as it runs.
         static int argumentCount = 1;
         static char* arguments[] = {program_invocation_short_name, nullptr};
         HoldStartupOutput();
         application = std::make_unique<TQtWindowSystem>(argumentCount, arguments);
-        if (const auto refusal = UnusableScreen())
+        for (const auto unusable : {UnusableStartedPlatform, UnusableScreen})
         {
-            RefuseStart(*refusal);
+            if (const auto refusal = unusable())
+            {
+                RefuseStart(*refusal);
+            }
         }
         ReleaseStartupOutput();
     }

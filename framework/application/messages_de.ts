@@ -42,6 +42,34 @@ Opens the program&apos;s window; any other argument is ignored.
         <translation>die Anzeige %1 lässt sich nicht öffnen</translation>
     </message>
     <message>
+        <source>%1 cannot be found: XDG_RUNTIME_DIR is not set</source>
+        <translation>%1 kann nicht gefunden werden: XDG_RUNTIME_DIR ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 names %2, which does not exist</source>
+        <translation>%1 nennt %2, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>%1 names %2, which is no socket</source>
+        <translation>%1 nennt %2, das kein Socket ist</translation>
+    </message>
+    <message>
+        <source>%1 names %2, where nothing listens</source>
+        <translation>%1 nennt %2, wo nichts lauscht</translation>
+    </message>
+    <message>
+        <source>%1 names %2, where no Wayland compositor answers</source>
+        <translation>%1 nennt %2, wo kein Wayland-Compositor antwortet</translation>
+    </message>
+    <message>
+        <source>the Wayland display cannot be opened: %1</source>
+        <translation>die Wayland-Anzeige kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>no display can be opened: %1; %2</source>
+        <translation>keine Anzeige kann geöffnet werden: %1; %2</translation>
+    </message>
+    <message>
         <source>the display %1 refused the authorization from %2: %3</source>
         <translation>die Anzeige %1 hat die Berechtigung aus %2 abgelehnt: %3</translation>
     </message>
@@ -62,6 +90,14 @@ Opens the program&apos;s window; any other argument is ignored.
         <translation>die Plattform %1 bietet keinen Bildschirm</translation>
     </message>
     <message>
+        <source>the platform %1 shows the window to nobody</source>
+        <translation>die Plattform %1 zeigt das Fenster niemandem</translation>
+    </message>
+    <message>
+        <source>the platform %1 would show the window to anyone on the network, without a password</source>
+        <translation>die Plattform %1 würde das Fenster jedem im Netz zeigen, ohne Passwort</translation>
+    </message>
+    <message>
         <source>the display %1 offers no screen</source>
         <translation>die Anzeige %1 bietet keinen Bildschirm</translation>
     </message>
@@ -76,6 +112,10 @@ Opens the program&apos;s window; any other argument is ignored.
     <message>
         <source>%1 holds %2, no scale factor from %3 to %4</source>
         <translation>%1 enthält %2, keinen Skalierungsfaktor von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>the limit of %1 open files leaves %2 of them free; the program needs %3</source>
+        <translation>die Grenze von %1 offenen Dateien lässt %2 davon frei; das Programm braucht %3</translation>
     </message>
     <message>
         <source>the connection to the display was lost</source>

@@ -127,20 +127,25 @@ shows "a 16-bit screen" "$DISPLAY_OF_sixteen"
 for factor in 1 1.5 2; do
     shows "QT_SCALE_FACTOR=$factor" "$DISPLAY_OF_plain" env QT_SCALE_FACTOR=$factor
 done
-# Entries that are no number are Qt's to pass over, as it does.
+# An empty value, or empty entries, set no scale.
+shows "QT_SCALE_FACTOR=''" "$DISPLAY_OF_plain" env QT_SCALE_FACTOR=
 shows "QT_SCREEN_SCALE_FACTORS=';;;'" "$DISPLAY_OF_plain" env "QT_SCREEN_SCALE_FACTORS=;;;"
 shows "the key in XAUTHORITY" "$DISPLAY_OF_locked" env XAUTHORITY="$work/key"
 
 refuses "an 8-bit PseudoColor screen" \
     "$window: the display DISPLAY=$DISPLAY_OF_eight has a colour depth of 8 bits; the program needs at least 15" \
     DISPLAY="$DISPLAY_OF_eight"
-for factor in 0 nan inf 1e9 1e-9; do
+# A word or a decimal comma, which Qt would pass over in silence, is refused as nan is.
+for factor in 0 nan inf 1e9 1e-9 abc 1,5; do
     refuses "QT_SCALE_FACTOR=$factor" "$window: QT_SCALE_FACTOR=$factor is no scale factor from 0.1 to 10" \
         DISPLAY="$DISPLAY_OF_plain" QT_SCALE_FACTOR=$factor
 done
 refuses "QT_SCREEN_SCALE_FACTORS=1e9" \
     "$window: QT_SCREEN_SCALE_FACTORS=1e9 is no scale factor from 0.1 to 10" \
     DISPLAY="$DISPLAY_OF_plain" QT_SCREEN_SCALE_FACTORS=1e9
+refuses "QT_SCREEN_SCALE_FACTORS=left=1,5" \
+    "$window: QT_SCREEN_SCALE_FACTORS=left=1,5 holds 1,5, no scale factor from 0.1 to 10" \
+    DISPLAY="$DISPLAY_OF_plain" "QT_SCREEN_SCALE_FACTORS=left=1,5"
 refuses "QT_SCREEN_SCALE_FACTORS=1.5;1e-9" \
     "$window: QT_SCREEN_SCALE_FACTORS=1.5;1e-9 holds 1e-9, no scale factor from 0.1 to 10" \
     DISPLAY="$DISPLAY_OF_plain" "QT_SCREEN_SCALE_FACTORS=1.5;1e-9"
@@ -161,11 +166,24 @@ refuses "the X connection cut during the handshake" \
 # cannot be loaded. Each way the display is named.
 wayland="WAYLAND_DISPLAY=$plain_socket"
 refuses "WAYLAND_DISPLAY naming an X socket" \
-    "$window: (the (connection to the )?display $wayland (offers no screen|broke during the start)|the platform wayland could not start on the display $wayland)" \
+    "$window: (the (connection to the )?display $wayland (offers no screen|broke during the start)|the Wayland display cannot be opened: $wayland names $plain_socket, where no Wayland compositor answers)" \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$plain_socket" XDG_RUNTIME_DIR="$work"
+# In a Wayland session with no X display, Qt tries Wayland's alone or goes on to X's.
+refuses "WAYLAND_DISPLAY naming an X socket, in a Wayland session" \
+    "$window: (the (connection to the )?display $wayland (offers no screen|broke during the start)|no display can be opened: $wayland names $plain_socket, where no Wayland compositor answers; no display is set \(DISPLAY is empty\))" \
+    -u DISPLAY XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$plain_socket" XDG_RUNTIME_DIR="$work"
 # Qt's fatal message after its start, for a platform with no screen.
 refuses "linuxfb without a framebuffer" "$window: the platform linuxfb offers no screen" \
     QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0
+
+# Too few files to be opened, where Qt would hang, crash, blame its plugins or warn; how many
+# are free depends on the descriptors this test was started with. Fewer, and the dynamic
+# loader cannot open the program's libraries, before any of its code runs.
+for files in 8 10; do
+    refuses "ulimit -n $files" \
+        "$window: the limit of $files open files leaves [0-9]+ of them free; the program needs 32" \
+        DISPLAY="$DISPLAY_OF_plain" bash -c "ulimit -n $files && exec \"\$0\""
+done
 
 # No thread to be had: the user may run only one process. Root is never held to that limit,
 # so as root the program runs as nobody.

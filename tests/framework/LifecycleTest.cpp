@@ -1,10 +1,12 @@
 // The application object through every order of calls, each in a program of its own, so
 // that its shutdown and the exit handlers run as they do in a real program.
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -21,18 +23,64 @@ void PrintTo(const LifecycleCase& c, std::ostream* out)
     *out << c.Order;
 }
 
+// The probe starts Qt as the program does, which refuses a platform that shows its window to
+// nobody; it runs on an X server of its own, which the test starts on a display that the
+// server picks and stops when the cases have run.
 class Lifecycle : public testing::TestWithParam<LifecycleCase>
 {
+  protected:
+    static void SetUpTestSuite()
+    {
+        int pipeEnds[2] = {-1, -1};
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        server_ = fork();
+        ASSERT_GE(server_, 0);
+        if (server_ == 0)
+        {
+            close(pipeEnds[0]);
+            const std::string displayFd = std::to_string(pipeEnds[1]);
+            std::freopen("/dev/null", "w", stdout);
+            std::freopen("/dev/null", "w", stderr);
+            execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-nolisten", "tcp", "-screen",
+                   "0", "1024x768x24", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pipeEnds[1]);
+        // The server writes its display's number once it listens, or ends without a word.
+        char next = '\0';
+        while (read(pipeEnds[0], &next, 1) == 1 && next != '\n')
+        {
+            display_ += next;
+        }
+        close(pipeEnds[0]);
+        ASSERT_FALSE(display_.empty()) << "Xvfb did not start";
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (server_ > 0)
+        {
+            kill(server_, SIGTERM);
+            waitpid(server_, nullptr, 0);
+        }
+    }
+
+    static pid_t server_;
+    static std::string display_;
 };
+
+pid_t Lifecycle::server_ = -1;
+std::string Lifecycle::display_;
 
 } // namespace
 
 TEST_P(Lifecycle, EndsCleanlyOrRefusesClearly)
 {
     const LifecycleCase& c = GetParam();
-    // exec, so that the status is the probe's own and a signal shows as one.
-    const std::string command = std::string("QT_QPA_PLATFORM=offscreen exec ") + LIFECYCLE_PROBE +
-                                " " + c.Order + " 2>/dev/null";
+    // env runs the probe in its own place, so that the status is the probe's own and a signal
+    // shows as one.
+    const std::string command = "env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=:" + display_ +
+                                " " + LIFECYCLE_PROBE + " " + c.Order + " 2>/dev/null";
     FILE* probe = popen(command.c_str(), "r");
     ASSERT_NE(probe, nullptr);
     std::string output;
