@@ -62,6 +62,9 @@ void TApplication::Initialize()
     initialized_ = true;
     KeepStandardStreamsOpen();
     AnswerCommandLine();
+    // Only once the command line is answered: --help into a closed pipe ends as any other
+    // program's output does.
+    KeepBrokenPipesFromEndingTheProgram();
     windowSystem_ = StartWindowSystem();
 }
 

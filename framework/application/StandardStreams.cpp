@@ -1,6 +1,7 @@
 #include "application/StandardStreams.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,4 +21,9 @@ void KeepStandardStreamsOpen()
             close(opened);
         }
     }
+}
+
+void KeepBrokenPipesFromEndingTheProgram()
+{
+    std::signal(SIGPIPE, SIG_IGN);
 }

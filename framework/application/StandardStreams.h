@@ -6,3 +6,10 @@
 // message that Qt writes to standard error would then go into the window system's protocol
 // stream and stop it.
 void KeepStandardStreamsOpen();
+
+// Lets a write into a pipe or socket whose other end is gone fail with EPIPE instead of
+// raising SIGPIPE, which would end the program without a word. The display connection is
+// such a socket: when the X server ends between the program's last read and its next
+// write, the write would kill the program before libxcb could report the broken connection
+// that the program tells the user about in its one line.
+void KeepBrokenPipesFromEndingTheProgram();

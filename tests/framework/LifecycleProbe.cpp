@@ -9,11 +9,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -49,6 +51,23 @@ void EndedEmpty()
 }
 
 const std::map<std::string, std::function<void()>> Orders = {
+    // As a write into the display connection after the X server has gone: it must fail,
+    // not end the program by a signal before it can say why.
+    {"write-to-a-pipe-without-reader",
+     []
+     {
+         Application->Initialize();
+         int ends[2] = {-1, -1};
+         if (pipe(ends) != 0)
+         {
+             throw std::runtime_error("no pipe");
+         }
+         close(ends[0]);
+         const bool broken = write(ends[1], "x", 1) == -1 && errno == EPIPE;
+         close(ends[1]);
+         std::printf("write: %s\n", broken ? "EPIPE" : "no error");
+         EndedEmpty();
+     }},
     {"run-without-form",
      []
      {

@@ -106,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LifecycleCase{"initialize-after-end", 3,
                                   "refused: Initialize after the application has ended\n"},
                     LifecycleCase{"close-then-fail", 0,
-                                  "dialog: nach dem Schließen\nforms left: 0\n"}),
+                                  "dialog: nach dem Schließen\nforms left: 0\n"},
+                    LifecycleCase{"write-to-a-pipe-without-reader", 0,
+                                  "write: EPIPE\nforms left: 0\n"}),
     [](const testing::TestParamInfo<LifecycleCase>& info)
     {
         std::string name = info.param.Order;
