@@ -163,6 +163,9 @@ void TForm::Show()
     {
         frameWatched_ = true;
         WatchWindowFrame(*window_.windowHandle(), [this] { WindowGeometryChanged(); });
+        // Qt may make the frame it draws itself while it shows the window, after the Show
+        // event and before the watch (Qt 6.11 on Wayland does): the client is fitted to it now.
+        WindowGeometryChanged();
     }
     RetryMapRequestUntilManaged(*window_.windowHandle());
 }

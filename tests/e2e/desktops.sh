@@ -30,6 +30,11 @@ declare -A X11_WINDOW_MANAGERS=(
     [marco]="marco --no-composite"
     [mutter]="mutter --x11 --replace --sm-disable"
 )
+# The option that makes a window manager of the table, which can be other things as well, run
+# as an X11 window manager. A release whose window manager does not offer it has no such mode
+# (mutter of GNOME 49 and later is a Wayland compositor only).
+# One line, since the build reads the rows of the table above as the tests to run.
+declare -A X11_MODE_OPTIONS=([mutter]="--x11")
 
 skip() {
     echo "skipped: $*"
@@ -53,6 +58,14 @@ wm_running() {
 x11_frame() {
     local name=$1 command=${X11_WINDOW_MANAGERS[$1]} start
     needs "${command%% *}"
+    local option=${X11_MODE_OPTIONS[$name]:-}
+    if [[ -n "$option" ]]; then
+        # The help is read whole first, so that grep leaving early cannot fail the command.
+        local help
+        help=$("${command%% *}" --help 2>&1)
+        grep -Eq -- "^[[:space:]]*$option([[:space:]]|\$)" <<<"$help" ||
+            skip "$name cannot run as an X11 window manager here: its --help offers no $option"
+    fi
     start_x_server
     export HOME=$E2E_WORK/home XDG_CONFIG_HOME=$E2E_WORK/home/.config
     mkdir -p "$HOME"
