@@ -165,7 +165,12 @@ void TForm::Show()
         WatchWindowFrame(*window_.windowHandle(), [this] { WindowGeometryChanged(); });
         // Qt may make the frame it draws itself while it shows the window, after the Show
         // event and before the watch (Qt 6.11 on Wayland does): the client is fitted to it now.
-        WindowGeometryChanged();
+        // Only fitted: the window's bounds at this moment are not yet the window manager's
+        // answer, so nothing is recorded of them.
+        if (holdsPlacement_ && placement_.has_value())
+        {
+            FitClientToFrame(*placement_);
+        }
     }
     RetryMapRequestUntilManaged(*window_.windowHandle());
 }
