@@ -31,7 +31,9 @@ if [[ -z "${FRESH_ROOT_RELEASE:-}" ]]; then
     ((${#releases[@]} > 0)) || releases=(bookworm trixie)
     pids=()
     for release in "${releases[@]}"; do
-        (FRESH_ROOT_RELEASE=$release bash "$0" "$packages" 2>&1 | sed -u "s/^/[$release] /") &
+        # pipefail, so that the root's status, not the line prefixer's, is the pipe's.
+        (set -o pipefail
+            FRESH_ROOT_RELEASE=$release bash "$0" "$packages" 2>&1 | sed -u "s/^/[$release] /") &
         pids+=($!)
     done
     status=0
