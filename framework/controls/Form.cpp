@@ -164,10 +164,11 @@ void TForm::Show()
         frameWatched_ = true;
         WatchWindowFrame(*window_.windowHandle(), [this] { WindowGeometryChanged(); });
         // Qt may make the frame it draws itself while it shows the window, after the Show
-        // event and before the watch (Qt 6.11 on Wayland does): the client is fitted to it now.
-        // Only fitted: the window's bounds at this moment are not yet the window manager's
-        // answer, so nothing is recorded of them.
-        if (holdsPlacement_ && placement_.has_value())
+        // event (Qt 6.11 on Wayland does), and no resize follows: the client is fitted to it
+        // now. Not on X11, where the frame is the window manager's and comes through the
+        // watch: fitted at this moment, a window that mutter 48 is still framing under load
+        // kept its unfitted client.
+        if (FrameIsDrawnByQt() && holdsPlacement_ && placement_.has_value())
         {
             FitClientToFrame(*placement_);
         }

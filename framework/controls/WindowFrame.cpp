@@ -175,6 +175,11 @@ QMargins WindowFrameInClientUnits(const QWindow& window)
             pixels(frame.bottom())};
 }
 
+bool FrameIsDrawnByQt()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>() == nullptr;
+}
+
 void WatchWindowFrame(QWindow& window, std::function<void()> changed)
 {
     xcb_connection_t* connection = X11Connection();

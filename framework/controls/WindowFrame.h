@@ -15,6 +15,11 @@ class QWindow;
 // Qt's margins as they are.
 QMargins WindowFrameInClientUnits(const QWindow& window);
 
+// Whether the only frame the window can have is the one Qt draws itself: everywhere but on X11,
+// where the window manager frames the window after it is shown (on Wayland a compositor's own
+// frame is not told to the client).
+bool FrameIsDrawnByQt();
+
 // From now on, changed is called each time the window manager sets or changes the frame of
 // window, once Qt knows the new frame; on X11 only, where the window hears of no such change
 // otherwise. The watch goes with the window.
