@@ -3,7 +3,7 @@
 #include "application/CommandLine.h"
 #include "application/EndDeadline.h"
 #include "application/Messages.h"
-#include "application/StandardStreams.h"
+#include "system/StandardStreams.h"
 #include "application/WindowSystem.h"
 #include "qt/EventLoop.h"
 #include "reader/builder/FormReader.h"

@@ -1,4 +1,4 @@
-#include "application/StandardStreams.h"
+#include "system/StandardStreams.h"
 
 #include <cerrno>
 #include <csignal>
