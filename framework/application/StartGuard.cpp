@@ -28,10 +28,9 @@ TStartPhase TStartGuard::Phase()
 void TStartGuard::BeginStart()
 {
     const std::lock_guard hold(lock_);
-    static bool watchingExit = false;
-    if (!watchingExit)
+    if (!watchingExit_)
     {
-        watchingExit = true;
+        watchingExit_ = true;
         std::atexit(EndedDuringStart);
     }
     if (passOn_ == nullptr)

@@ -81,6 +81,8 @@ class TStartGuard
     TStartPhase phase_ = TStartPhase::Starting;
     // The handler that was installed before the guard's; messages go on to it.
     QtMessageHandler passOn_ = nullptr;
+    // Whether the exit hook is set; it stays for the process's life.
+    bool watchingExit_ = false;
     // Whether BeginStart has held the output since the last HandOver.
     bool begun_ = false;
     // Whether stderr is held.
