@@ -18,29 +18,28 @@ struct TQtWords
     std::string_view SeenOn;
 };
 
-// The first entry whose words a message holds says what it means.
+// The first entry whose words a message holds says what it means. Where a version is not
+// named, the start's tests there reach the program's line by another of Qt's messages; an
+// entry seen on no version stands for a message of Qt's source that no test reaches.
 constexpr TQtWords QtWords[] = {
     // "The Wayland connection broke. Did the Wayland compositor die?"
-    {TQtSays::WaylandConnectionBroke, "Wayland connection broke", "", "6.4 6.8"},
+    {TQtSays::WaylandConnectionBroke, "Wayland connection broke", "", "6.4"},
     // "The Wayland connection experienced a fatal error: Protocol error"
-    {TQtSays::WaylandConnectionBroke, "Wayland connection", "fatal error", "6.4 6.8"},
+    {TQtSays::WaylandConnectionBroke, "Wayland connection", "fatal error", ""},
     // "The X11 connection broke (error 1). Did the X11 server die?"
-    {TQtSays::ConnectionBroke, "connection broke", "", "6.4 6.8 6.11"},
-    {TQtSays::ConnectionBroke, "connection", "fatal error", "6.4 6.8"},
-    // "QThread::start: Thread creation error: Resource temporarily unavailable"
+    {TQtSays::ConnectionBroke, "connection broke", "", "6.4"},
+    {TQtSays::ConnectionBroke, "connection", "fatal error", ""},
+    // "QThread::start: Thread creation error (Resource temporarily unavailable)"
     {TQtSays::NoThread, "QThread::start: Thread creation error", "", "6.4 6.8"},
     // "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'"
-    {TQtSays::RuntimeFolderTaken, "XDG_RUNTIME_DIR not set, defaulting to", "", "6.4 6.8 6.11"},
+    {TQtSays::RuntimeFolderTaken, "XDG_RUNTIME_DIR not set, defaulting to", "", "6.4"},
     // "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found."
     {TQtSays::PlatformFoundButNotStarted, "Could not load the Qt platform plugin",
-     "even though it was found", "6.4 6.8 6.11"},
-    // "Could not load the Qt platform plugin \"wayland\" in \"\"", after the loader's
-    // reason.
-    {TQtSays::PlatformNotLoaded, "Could not load the Qt platform plugin", "", "6.4 6.8 6.11"},
+     "even though it was found", "6.4 6.8"},
     // "could not connect to display :4711"
-    {TQtSays::NoXDisplay, "could not connect to display", "", "6.4 6.8 6.11"},
+    {TQtSays::NoXDisplay, "could not connect to display", "", "6.4 6.8"},
     // "Failed to create wl_display (No such file or directory)"
-    {TQtSays::NoWaylandDisplay, "failed to create wl_display", "", "6.4 6.8 6.11"},
+    {TQtSays::NoWaylandDisplay, "failed to create wl_display", "", "6.4 6.8"},
     // libX11: "Authorization required, but no authorization protocol specified",
     // "Invalid MIT-MAGIC-COOKIE-1 key"
     {TQtSays::AuthorizationRefused, "authoriz", "", "6.4 6.8"},

@@ -21,11 +21,9 @@ enum class TQtSays
     // A notice that tells the user nothing about the program, which a good start keeps quiet:
     // Qt takes a runtime folder of its own when XDG_RUNTIME_DIR is not set.
     RuntimeFolderTaken,
-    // The plugin loader could not load a platform, named in quotes. When Qt went on to
-    // another one that started, what it said of the one before is no news.
-    PlatformNotLoaded,
-    // The same, for a platform that the loader found but that gave up while it started, as
-    // Qt's Wayland platform does on a socket where no compositor answers.
+    // The plugin loader found a platform, named in quotes, that gave up while it started, as
+    // Qt's platforms do when they cannot reach their display. When Qt went on to another one
+    // that started, what it said of the one before is no news.
     PlatformFoundButNotStarted,
     // The X platform could not connect to the display DISPLAY names.
     NoXDisplay,

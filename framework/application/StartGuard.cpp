@@ -127,9 +127,8 @@ std::size_t TStartGuard::AbandonedPlatformMessages() const
     for (std::size_t i = 0; i < held_.Messages.size(); ++i)
     {
         const THeldStart::Message& message = held_.Messages[i];
-        const bool notLoaded = message.Says == TQtSays::PlatformNotLoaded ||
-                               message.Says == TQtSays::PlatformFoundButNotStarted;
-        if (notLoaded && message.Text.find(inUse) == std::string::npos)
+        if (message.Says == TQtSays::PlatformFoundButNotStarted &&
+            message.Text.find(inUse) == std::string::npos)
         {
             abandoned = i + 1;
         }

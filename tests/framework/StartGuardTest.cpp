@@ -86,7 +86,7 @@ TEST_F(StartGuard, AGoodStartKeepsQtsNoticeOfItsRuntimeFolderQuiet)
     EXPECT_EQ(reached, (std::vector<std::string>{"said while starting", "said while running"}));
 }
 
-// Qt's words, as Qt 6.4 and 6.8 print them, and what the guard takes them for; the first
+// Qt's words, as Qt prints them, and what the guard takes them for; the first
 // entry that matches decides, so a near miss of another entry shows here.
 TEST(QtMessageTable, TellsQtsWordsApart)
 {
@@ -100,7 +100,7 @@ TEST(QtMessageTable, TellsQtsWordsApart)
          TQtSays::WaylandConnectionBroke},
         {"The Wayland connection experienced a fatal error: Protocol error",
          TQtSays::WaylandConnectionBroke},
-        {"QThread::start: Thread creation error: Resource temporarily unavailable",
+        {"QThread::start: Thread creation error (Resource temporarily unavailable)",
          TQtSays::NoThread},
         {"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'",
          TQtSays::RuntimeFolderTaken},
