@@ -30,20 +30,20 @@ constexpr TQtWords QtWords[] = {
     {TQtSays::ConnectionBroke, "connection broke", "", "6.4"},
     {TQtSays::ConnectionBroke, "connection", "fatal error", ""},
     // "QThread::start: Thread creation error (Resource temporarily unavailable)"
-    {TQtSays::NoThread, "QThread::start: Thread creation error", "", "6.4 6.8"},
+    {TQtSays::NoThread, "QThread::start: Thread creation error", "", "6.4 6.8 6.11"},
     // "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'"
     {TQtSays::RuntimeFolderTaken, "XDG_RUNTIME_DIR not set, defaulting to", "", "6.4"},
     // "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found."
     {TQtSays::PlatformFoundButNotStarted, "Could not load the Qt platform plugin",
-     "even though it was found", "6.4 6.8"},
+     "even though it was found", "6.4 6.8 6.11"},
     // "could not connect to display :4711"
-    {TQtSays::NoXDisplay, "could not connect to display", "", "6.4 6.8"},
+    {TQtSays::NoXDisplay, "could not connect to display", "", "6.4 6.8 6.11"},
     // "Failed to create wl_display (No such file or directory)"
-    {TQtSays::NoWaylandDisplay, "failed to create wl_display", "", "6.4 6.8"},
+    {TQtSays::NoWaylandDisplay, "failed to create wl_display", "", "6.4 6.8 6.11"},
     // libX11: "Authorization required, but no authorization protocol specified",
     // "Invalid MIT-MAGIC-COOKIE-1 key"
-    {TQtSays::AuthorizationRefused, "authoriz", "", "6.4 6.8"},
-    {TQtSays::AuthorizationRefused, "cookie", "", "6.4 6.8"},
+    {TQtSays::AuthorizationRefused, "authoriz", "", "6.4 6.8 6.11"},
+    {TQtSays::AuthorizationRefused, "cookie", "", "6.4 6.8 6.11"},
 };
 
 bool Holds(std::string_view text, std::string_view words)
