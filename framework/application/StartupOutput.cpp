@@ -3,7 +3,7 @@
 #include "application/Messages.h"
 #include "application/ProgramEnd.h"
 #include "application/RunningMessages.h"
-#include "application/Sanitizer.h"
+#include "system/Sanitizer.h"
 #include "application/StartFailure.h"
 #include "application/ThreadShortage.h"
 

@@ -8,6 +8,7 @@
 #include "application/ScaleFactors.h"
 #include "application/ScreenCheck.h"
 #include "application/StartupOutput.h"
+#include "system/ProgramInvocation.h"
 
 #include <QApplication>
 #include <cerrno>
@@ -46,7 +47,7 @@ std::unique_ptr<TWindowSystem> StartWindowSystem()
         }
         // Qt keeps these for as long as it runs.
         static int argumentCount = 1;
-        static char* arguments[] = {program_invocation_short_name, nullptr};
+        static char* arguments[] = {ProgramName(), nullptr};
         HoldStartupOutput();
         application = std::make_unique<TQtWindowSystem>(argumentCount, arguments);
         for (const auto unusable : {UnusableStartedPlatform, UnusableScreen})
