@@ -51,9 +51,8 @@ class TFrameWatch
     TFrameWatch& operator=(const TFrameWatch&) = delete;
     ~TFrameWatch();
 
-    class TListener;
-
   private:
+    class TListener;
     std::unique_ptr<TListener> listener_;
 };
 
@@ -77,9 +76,8 @@ class TMapRequestRetry
     // Watches from now on, from the first look; the window has just been shown.
     void Start();
 
-    class TListener;
-
   private:
+    class TListener;
     std::unique_ptr<TListener> listener_;
 };
 
