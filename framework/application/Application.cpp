@@ -1,13 +1,13 @@
 #include "application/Application.h"
 
 #include "application/CommandLine.h"
-#include "application/EndDeadline.h"
 #include "application/Messages.h"
+#include "application/TakeDownDeadline.h"
 #include "application/WindowSystem.h"
-#include "system/ProcessEnd.h"
-#include "system/StandardStreams.h"
 #include "qt/EventLoop.h"
 #include "reader/builder/FormReader.h"
+#include "system/ProgramInvocation.h"
+#include "system/StandardStreams.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -86,8 +86,7 @@ void TApplication::ReadAndAdoptForm(std::unique_ptr<TForm> form, const TPublishe
         form.reset();
         // The reader's own words, for the developer whose build stored the description, follow.
         const std::string reason = InUserLanguage(TMessage::UnreadableForm, {error.what()});
-        const std::string name(ProgramName());
-        std::fprintf(stderr, "%s: %s\n", name.c_str(), reason.c_str());
+        std::fprintf(stderr, "%s: %s\n", ProgramName(), reason.c_str());
         Shutdown(EXIT_FAILURE);
         std::exit(EXIT_FAILURE);
     }
@@ -140,7 +139,7 @@ void TApplication::Shutdown(int exitStatus)
     DestroyComponents();
     if (windowSystem_ != nullptr)
     {
-        const TEndDeadline deadline(exitStatus);
+        const TEndDeadline deadline = TakeDownDeadline(exitStatus);
         windowSystem_.reset();
     }
     if (initialized_ || stage_ == TStage::Running)

@@ -8,10 +8,9 @@
 #include "application/ScaleFactors.h"
 #include "application/ScreenCheck.h"
 #include "application/StartGuard.h"
-#include "system/ProcessEnd.h"
+#include "system/ProgramInvocation.h"
 
 #include <QApplication>
-#include <string>
 
 namespace
 {
@@ -47,9 +46,8 @@ std::unique_ptr<TWindowSystem> StartWindowSystem()
             }
         }
         // Qt keeps these for as long as it runs.
-        static std::string name(ProgramName());
         static int argumentCount = 1;
-        static char* arguments[] = {name.data(), nullptr};
+        static char* arguments[] = {ProgramName(), nullptr};
         guard.BeginStart();
         application = std::make_unique<TQtWindowSystem>(argumentCount, arguments);
         for (const auto unusable : {UnusableStartedPlatform, UnusableScreen})
