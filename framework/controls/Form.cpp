@@ -1,8 +1,8 @@
 #include "controls/Form.h"
 
 #include "controls/Accessibility.h"
+#include "controls/CaptionAndModalResultPart.h"
 #include "controls/ControlWidget.h"
-#include "controls/EditTransactionPart.h"
 #include "controls/MapRequestRetry.h"
 #include "controls/WindowFrame.h"
 #include "qt/Conversions.h"
@@ -387,35 +387,7 @@ std::vector<TControl*> TabOrderOf(const TForm& form)
     return order;
 }
 
-namespace
-{
-
-class TFormPart final : public TEditTransactionPart
-{
-  public:
-    explicit TFormPart(TForm& form)
-        : form_(form), caption_(form.Caption()), modalResult_(form.ModalResult())
-    {
-    }
-
-    void TakeBack() override
-    {
-        if (form_.Caption() != caption_)
-        {
-            form_.SetCaption(caption_);
-        }
-        form_.SetModalResult(modalResult_);
-    }
-
-  private:
-    TForm& form_;
-    std::string caption_;
-    TModalResult modalResult_;
-};
-
-} // namespace
-
 std::unique_ptr<TEditTransactionPart> TForm::BeginEdits()
 {
-    return std::make_unique<TFormPart>(*this);
+    return std::make_unique<TCaptionAndModalResultPart<TForm>>(*this);
 }
