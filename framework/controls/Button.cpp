@@ -1,6 +1,7 @@
 #include "controls/Button.h"
 
 #include "controls/CaptionAndModalResultPart.h"
+#include "controls/ComponentClass.h"
 #include "controls/ControlWidget.h"
 #include "controls/EventHandler.h"
 #include "controls/Form.h"
@@ -41,3 +42,16 @@ void TButton::Click()
         OnClick(this);
     }
 }
+
+namespace
+{
+
+struct TButtonProperties : TPropertiesOf<TButton>
+{
+    static constexpr TPropertyRow Rows[] = {CaptionProperty<TButton>(), OnClickProperty<TButton>()};
+};
+
+} // namespace
+
+constinit const TComponentClassOf<TButton> TButton::Class =
+    DescribeClass<TButton, TControl>(THolds::NoControls, TButtonProperties::Rows);
