@@ -104,8 +104,9 @@ namespace
 struct TBitBtnProperties : TPropertiesOf<TBitBtn>
 {
     static constexpr TPropertyRow Rows[] = {
-        Property("Kind", [](TBitBtn& button, const TPropertyValue& value)
-                 { button.SetKind(value.Identifier<TBitBtnKind>(BitBtnKindNames, "a button kind")); }),
+        Property(
+            "Kind", [](TBitBtn& button, const TPropertyValue& value)
+            { button.SetKind(value.Identifier<TBitBtnKind>(BitBtnKindNames, "a button kind")); }),
     };
 };
 

@@ -80,7 +80,8 @@ struct TComponentClass
     {
         for (const TComponentClass* current = this; current != nullptr; current = current->Parent)
         {
-            if (const TPropertyRow* property = FindEntry(current->Properties, name, &TPropertyRow::Name))
+            if (const TPropertyRow* property =
+                    FindEntry(current->Properties, name, &TPropertyRow::Name))
             {
                 return property;
             }

@@ -25,7 +25,6 @@ constexpr const TComponentClass* FrameworkClasses[] = {
 
 const TComponentClass* FindFrameworkClass(std::string_view name)
 {
-    const TComponentClass* const* found =
-        FindEntry(FrameworkClasses, name, &TComponentClass::Name);
+    const TComponentClass* const* found = FindEntry(FrameworkClasses, name, &TComponentClass::Name);
     return found != nullptr ? *found : nullptr;
 }

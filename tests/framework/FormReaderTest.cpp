@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace
@@ -117,12 +116,21 @@ TEST(FormReader, KnowsTheProgramsClassesOnlyThroughItsFormClass)
         EXPECT_STREQ(error.what(), "TREADERFORM:2:6: unknown component class 'TTestGauge'");
     }
 
-    static constexpr TComponentClass AnotherButton{"TButton", &TControl::Class,
-                                                   MakeControl<TButton>, false, {}};
+    static constexpr TComponentClass AnotherButton{
+        "TButton", &TControl::Class, MakeControl<TButton>, false, {}};
     TPublishedTable impostor = TReaderForm::Published();
     impostor.Classes.push_back(&AnotherButton);
     TReaderForm form;
-    EXPECT_THROW(ReadFormText(form, impostor, Resource, Form(Fields)), std::logic_error);
+    try
+    {
+        ReadFormText(form, impostor, Resource, Form(Fields));
+        FAIL() << "one of two classes of one name was taken";
+    }
+    catch (const EFormError& error)
+    {
+        EXPECT_STREQ(error.what(), "TREADERFORM:3:12: two component classes known to "
+                                   "TReaderForm are named 'TButton'");
+    }
 }
 
 TEST(FormReader, BuildsComponentsWithTheirPropertiesFieldsAndEvents)

@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <set>
-#include <stdexcept>
 
 // Makes the components of a parsed description inside a form, in the order they are
 // written, and checks that description and form class fit each other. At the end it tells
@@ -43,7 +42,7 @@ class TFormBuilder
   private:
     void BuildControl(const TComponentNode& node, TControl& parent)
     {
-        const TComponentClass* info = FindClass(node.ClassName);
+        const TComponentClass* info = FindClass(node);
         if (info == nullptr)
         {
             FailAt(node.ClassWhere, "unknown component class '" + node.ClassName + "'");
@@ -70,11 +69,12 @@ class TFormBuilder
         }
     }
 
-    // The class of that name: the framework's own, or a class of the program's that the form
-    // class makes known, through a field or by name. Two classes of one name are a fault of
-    // the program, which would otherwise make a control of the one it did not mean.
-    const TComponentClass* FindClass(const std::string& name) const
+    // The class that node names: the framework's own, or a class of the program's that the
+    // form class makes known, through a field or by name. Two classes of one name are refused,
+    // since the reader would make a control of the one that the program may not have meant.
+    const TComponentClass* FindClass(const TComponentNode& node) const
     {
+        const std::string& name = node.ClassName;
         const TComponentClass* found = FindFrameworkClass(name);
         const auto consider = [&](const TComponentClass& candidate)
         {
@@ -84,8 +84,8 @@ class TFormBuilder
             }
             if (found != nullptr)
             {
-                throw std::logic_error("two component classes known to " + published_.ClassName +
-                                       " are named " + name);
+                FailAt(node.ClassWhere, "two component classes known to " + published_.ClassName +
+                                            " are named '" + name + "'");
             }
             found = &candidate;
         };
@@ -129,7 +129,8 @@ class TFormBuilder
         if (!field->Assign(form_, component))
         {
             FailAt(node.ClassWhere, "the field '" + node.Name + "' of " + published_.ClassName +
-                                        " is a " + std::string(field->Class->Name) + ", not a " + node.ClassName);
+                                        " is a " + std::string(field->Class->Name) + ", not a " +
+                                        node.ClassName);
         }
         filled_.insert(node.Name);
     }
