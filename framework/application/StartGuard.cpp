@@ -1,11 +1,11 @@
 #include "application/StartGuard.h"
 
 #include "application/Messages.h"
-#include "system/Sanitizer.h"
 #include "application/ThreadShortage.h"
 #include "system/HeldErrorOutput.h"
 #include "system/ProcessEnd.h"
 #include "system/ProgramInvocation.h"
+#include "system/Sanitizer.h"
 
 #include <QGuiApplication>
 #include <QString>
