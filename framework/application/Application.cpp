@@ -3,12 +3,12 @@
 #include "application/CommandLine.h"
 #include "application/EndDeadline.h"
 #include "application/Messages.h"
-#include "system/StandardStreams.h"
 #include "application/WindowSystem.h"
+#include "system/ProcessEnd.h"
+#include "system/StandardStreams.h"
 #include "qt/EventLoop.h"
 #include "reader/builder/FormReader.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -86,7 +86,8 @@ void TApplication::ReadAndAdoptForm(std::unique_ptr<TForm> form, const TPublishe
         form.reset();
         // The reader's own words, for the developer whose build stored the description, follow.
         const std::string reason = InUserLanguage(TMessage::UnreadableForm, {error.what()});
-        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, reason.c_str());
+        const std::string name(ProgramName());
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), reason.c_str());
         Shutdown(EXIT_FAILURE);
         std::exit(EXIT_FAILURE);
     }

@@ -45,11 +45,6 @@ bool RoomForAStack(std::size_t size)
 
 } // namespace
 
-bool IsThreadCreationFailure(const std::string& message)
-{
-    return message.starts_with("QThread::start: Thread creation error");
-}
-
 std::string DescribeThreadShortage()
 {
     const std::size_t stack = ThreadStackSize();
