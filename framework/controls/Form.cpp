@@ -19,17 +19,11 @@
 #include <memory>
 #include <optional>
 
-// Tells the form what the window system does to its window, once Qt's widget has handled
-// it. A filter on Qt's own widget rather than a class of widget of its own: each class
-// derived from a widget carries a table of all of the widget's virtual functions, and the
-// dynamic linker looks up every one of them by name when the program starts.
-class TForm::TWindowEvents : public QObject
+// The form's window: it tells the form what the window system does to it.
+class TForm::TWindow : public QWidget
 {
   public:
-    TWindowEvents(TForm& form, QWidget& window) : QObject(&window), form_(&form), window_(&window)
-    {
-        window.installEventFilter(this);
-    }
+    explicit TWindow(TForm& form) : form_(&form) {}
 
     // The form is going; nothing may reach it any more.
     void Detach() { form_ = nullptr; }
@@ -42,7 +36,7 @@ class TForm::TWindowEvents : public QObject
     // window, and its size is Qt's margins as they are.
     QMargins FramePixels() const
     {
-        const QWindow* window = window_->windowHandle();
+        const QWindow* window = windowHandle();
         if (window == nullptr)
         {
             return {};
@@ -75,7 +69,7 @@ class TForm::TWindowEvents : public QObject
     void WatchFrame()
     {
         frameWatch_ = std::make_unique<TFrameWatch>(
-            static_cast<TNativeWindow>(window_->windowHandle()->winId()),
+            static_cast<TNativeWindow>(windowHandle()->winId()),
             [this]
             {
                 if (form_ != nullptr)
@@ -92,10 +86,10 @@ class TForm::TWindowEvents : public QObject
         if (mapRequestRetry_ == nullptr)
         {
             mapRequestRetry_ = std::make_unique<TMapRequestRetry>(
-                static_cast<TNativeWindow>(window_->windowHandle()->winId()),
+                static_cast<TNativeWindow>(windowHandle()->winId()),
                 [this]
                 {
-                    const QWindow* window = window_->windowHandle();
+                    const QWindow* window = windowHandle();
                     return window != nullptr && window->isVisible();
                 });
         }
@@ -103,39 +97,14 @@ class TForm::TWindowEvents : public QObject
     }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool event(QEvent* event) override
     {
-        if (form_ == nullptr || watched != window_)
-        {
-            return false;
-        }
-        switch (event->type())
-        {
-        case QEvent::Close:
-            // Closed as asked: nothing refuses.
-            static_cast<QCloseEvent*>(event)->accept();
-            form_->WindowClosed();
-            return true;
-        case QEvent::Show:
-        case QEvent::WindowActivate:
-        case QEvent::Move:
-        case QEvent::Resize:
-        // A window manager that hides the window a moment while it frames it (mutter 48)
-        // shows it again with a change of state alone.
-        case QEvent::WindowStateChange:
-            break;
-        default:
-            return false;
-        }
-        // The widget handles the event first, as it does without the filter; the form hears
-        // of it then.
-        const QEvent::Type type = event->type();
-        watched->event(event);
+        const bool handled = QWidget::event(event);
         if (form_ == nullptr)
         {
-            return true;
+            return handled;
         }
-        switch (type)
+        switch (event->type())
         {
         case QEvent::Show:
             form_->WindowShown();
@@ -143,16 +112,30 @@ class TForm::TWindowEvents : public QObject
         case QEvent::WindowActivate:
             form_->WindowActivated();
             break;
-        default:
+        case QEvent::Move:
+        case QEvent::Resize:
+        // A window manager that hides the window a moment while it frames it (mutter 48)
+        // shows it again with a change of state alone.
+        case QEvent::WindowStateChange:
             form_->WindowGeometryChanged();
             break;
+        default:
+            break;
         }
-        return true;
+        return handled;
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->accept();
+        if (form_ != nullptr)
+        {
+            form_->WindowClosed();
+        }
     }
 
   private:
     TForm* form_;
-    QWidget* window_;
     std::unique_ptr<TFrameWatch> frameWatch_;
     std::unique_ptr<TMapRequestRetry> mapRequestRetry_;
 };
@@ -207,35 +190,32 @@ QRect FitInside(const QRect& designed, const QRect& area)
 
 } // namespace
 
-TForm::TForm()
-    : windowEvents_(*new TWindowEvents(*this, AdoptWidget(*this, std::make_unique<QWidget>())))
+TForm::TForm() : window_(AdoptWidget(*this, std::make_unique<TWindow>(*this)))
 {
-    QWidget& window = WidgetOf(*this);
-    window.setFocusPolicy(Qt::NoFocus);
-    AnnounceAs(window, TAccessibleRole::Window);
+    window_.setFocusPolicy(Qt::NoFocus);
+    AnnounceAs(window_, TAccessibleRole::Window);
     SetColor(TColor::clBtnFace);
 }
 
 TForm::~TForm()
 {
-    windowEvents_.Detach();
+    window_.Detach();
     // The window vanishes as a whole, then its controls go before it, so that none of them
     // sees its window half gone.
-    WidgetOf(*this).hide();
+    window_.hide();
     DestroyComponents();
 }
 
 void TForm::SetCaption(std::string caption)
 {
     caption_ = std::move(caption);
-    WidgetOf(*this).setWindowTitle(ToQString(caption_));
+    window_.setWindowTitle(ToQString(caption_));
 }
 
 void TForm::SetIcon(TIcon icon)
 {
     icon_ = std::move(icon);
-    WidgetOf(*this).setWindowIcon(icon_.Empty() ? QIcon()
-                                                : QIcon(QPixmap::fromImage(ToQImage(icon_))));
+    window_.setWindowIcon(icon_.Empty() ? QIcon() : QIcon(QPixmap::fromImage(ToQImage(icon_))));
 }
 
 void TForm::Show()
@@ -244,11 +224,11 @@ void TForm::Show()
     {
         PlaceOnScreen();
     }
-    WidgetOf(*this).show();
+    window_.show();
     if (!frameWatched_)
     {
         frameWatched_ = true;
-        windowEvents_.WatchFrame();
+        window_.WatchFrame();
         // Qt may make the frame it draws itself while it shows the window, after the Show
         // event (Qt 6.11 on Wayland does), and no resize follows: the client is fitted to it
         // now. Not on X11, where the frame is the window manager's and comes through the
@@ -259,17 +239,17 @@ void TForm::Show()
             FitClientToFrame(*placement_);
         }
     }
-    windowEvents_.RetryMapRequestUntilManaged();
+    window_.RetryMapRequestUntilManaged();
 }
 
 bool TForm::Visible() const
 {
-    return WidgetOf(*this).isVisible();
+    return window_.isVisible();
 }
 
 void TForm::Close()
 {
-    WidgetOf(*this).close();
+    window_.close();
 }
 
 TControl* TForm::ActiveControl() const
@@ -351,12 +331,11 @@ void TForm::WindowGeometryChanged()
     const TPlacement placement = *placement_;
     // A window manager may keep a window it frames hidden a moment (mutter 48 does): that
     // sizes nothing, unlike maximizing it or filling the screen with it.
-    const QWidget& window = WidgetOf(*this);
-    const Qt::WindowStates state = window.windowState();
-    if (holdsPlacement_ && window.isVisible() &&
+    const Qt::WindowStates state = window_.windowState();
+    if (holdsPlacement_ && window_.isVisible() &&
         (state.testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen) ||
-         std::ranges::none_of(askedClientSizes_, [&window](const TClientSize& asked)
-                              { return asked.Near(window.width(), window.height()); })))
+         std::ranges::none_of(askedClientSizes_, [this](const TClientSize& asked)
+                              { return asked.Near(window_.width(), window_.height()); })))
     {
         holdsPlacement_ = false;
     }
@@ -365,16 +344,16 @@ void TForm::WindowGeometryChanged()
     {
         return;
     }
-    if (window.isVisible())
+    if (window_.isVisible())
     {
-        const QRect outer = window.frameGeometry();
+        const QRect outer = window_.frameGeometry();
         StoreBounds(outer.x(), outer.y(), outer.width(), outer.height());
     }
 }
 
 bool TForm::FitClientToFrame(const TPlacement& placed)
 {
-    const QMargins frame = windowEvents_.FramePixels();
+    const QMargins frame = window_.FramePixels();
     const int frameWidth = frame.left() + frame.right();
     const int frameHeight = frame.top() + frame.bottom();
     if (frame.isNull() || (frameFitted_ && frameWidth == frameWidth_ && frameHeight == frameHeight_))
@@ -393,15 +372,14 @@ bool TForm::FitClientToFrame(const TPlacement& placed)
 
 bool TForm::KeepPlacedBounds(const TPlacement& placed)
 {
-    const QWidget& window = WidgetOf(*this);
-    if (!frameFitted_ || !window.isVisible() || askedClientSizes_.empty())
+    if (!frameFitted_ || !window_.isVisible() || askedClientSizes_.empty())
     {
         return false;
     }
     // A pixel off is the rounding of a scaled screen.
-    const QPoint offset = window.frameGeometry().topLeft() - QPoint(placed.Left, placed.Top);
+    const QPoint offset = window_.frameGeometry().topLeft() - QPoint(placed.Left, placed.Top);
     const bool atCorner = std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
-    const bool fitted = askedClientSizes_.back().Near(window.width(), window.height());
+    const bool fitted = askedClientSizes_.back().Near(window_.width(), window_.height());
     if (atCorner && fitted)
     {
         return false;
@@ -439,13 +417,13 @@ void TForm::ApplyBounds()
     // screen's pixels, so that on a scaled screen the client area is the one of an unscaled
     // screen, scaled, and the frame just what the window manager draws around it.
     const TClientSize client = ClientSize();
-    WidgetOf(*this).move(Left(), Top());
-    WidgetOf(*this).resize(client.Width, client.Height);
+    window_.move(Left(), Top());
+    window_.resize(client.Width, client.Height);
 }
 
 void TForm::FocusFirstControl()
 {
-    if (WidgetOf(*this).focusWidget() != nullptr)
+    if (window_.focusWidget() != nullptr)
     {
         return;
     }

@@ -84,7 +84,7 @@ class TForm : public TControl
     std::unique_ptr<TEditTransactionPart> BeginEdits() override;
 
   private:
-    class TWindowEvents;
+    class TWindow;
 
     // The window's reactions to what the window system tells it.
     void WindowShown();
@@ -122,8 +122,7 @@ class TForm : public TControl
     void PlaceOnScreen();
     void FocusFirstControl();
 
-    // Hears what the window system does to the form's window, which is Qt's plain widget.
-    TWindowEvents& windowEvents_;
+    TWindow& window_;
     TFormOwner* formOwner_ = nullptr;
     std::string caption_;
     TIcon icon_;
