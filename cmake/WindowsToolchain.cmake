@@ -19,8 +19,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
-# Wine runs what the build made for Windows: the tests, and CMake's own probes that need to run.
-find_program(ZIFFERNREIGEN_WINE NAMES wine DOC "Wine, which runs the Windows programs")
-if(ZIFFERNREIGEN_WINE AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${ZIFFERNREIGEN_WINE})
-endif()
