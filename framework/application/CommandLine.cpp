@@ -2,6 +2,7 @@
 
 #include "application/Messages.h"
 #include "application/ProgramIdentity.h"
+#include "system/StandardStreams.h"
 
 #include <cerrno>
 #include <clocale>
@@ -57,7 +58,7 @@ std::string ErrorText(int error)
     {
         const int error = errno;
         const std::string reason = InUserLanguage(TMessage::CannotWriteOutput, {ErrorText(error)});
-        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, reason.c_str());
+        WriteErrorLine(program_invocation_short_name, reason);
         std::exit(EXIT_FAILURE);
     }
     std::exit(EXIT_SUCCESS);

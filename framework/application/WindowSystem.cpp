@@ -8,6 +8,7 @@
 #include "application/ScaleFactors.h"
 #include "application/ScreenCheck.h"
 #include "application/StartupOutput.h"
+#include "system/ProgramFonts.h"
 
 #include <QApplication>
 #include <cerrno>
@@ -59,6 +60,7 @@ std::unique_ptr<TWindowSystem> StartWindowSystem()
         ReleaseStartupOutput();
     }
     LoadQtTranslations();
+    LoadProgramFonts();
     WatchForDestroyedWindows();
     // Closing a window other than the main form does not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
