@@ -15,6 +15,9 @@ set(ZIFFERNREIGEN_QT_HEADER_ROOT "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS}")
 # whole folder. Tests that look inside a room link target_back_room, which opens the whole
 # folder to them.
 #
+# SIDE names a folder of the room, the side of the system the build is for, whose headers
+# belong to the back room as well.
+#
 # USES_QT lets the room's own sources use Qt, which the room links privately; Qt's include
 # paths then never reach a room above. Every public header compiles alone against the public
 # faces of the room and of the rooms it links, without Qt, except those listed after
@@ -27,7 +30,7 @@ set(ZIFFERNREIGEN_QT_HEADER_ROOT "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS}")
 # reached by its path rather than by that room's face, or, in a room without Qt, a Qt header,
 # fails the build.
 function(ziffernreigen_room target path source)
-    cmake_parse_arguments(PARSE_ARGV 3 room "USES_QT" "" "PUBLIC_HEADERS;QT_HEADERS")
+    cmake_parse_arguments(PARSE_ARGV 3 room "USES_QT" "SIDE" "PUBLIC_HEADERS;QT_HEADERS")
     set(root ${CMAKE_BINARY_DIR}/rooms/${target})
     file(REMOVE_RECURSE ${root})
 
@@ -56,6 +59,10 @@ function(ziffernreigen_room target path source)
     target_link_libraries(${target}_back_room INTERFACE ${target})
 
     file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.h)
+    if(room_SIDE)
+        file(GLOB side_headers CONFIGURE_DEPENDS RELATIVE ${source} ${source}/${room_SIDE}/*.h)
+        list(APPEND headers ${side_headers})
+    endif()
     set(checks ${CMAKE_BINARY_DIR}/walls/${target})
     set(alone "")
     set(alone_inside "")

@@ -1,12 +1,13 @@
 #include "application/Application.h"
 
 #include "application/CommandLine.h"
-#include "application/EndDeadline.h"
 #include "application/Messages.h"
-#include "system/StandardStreams.h"
+#include "application/TakeDownDeadline.h"
 #include "application/WindowSystem.h"
 #include "qt/EventLoop.h"
 #include "reader/builder/FormReader.h"
+#include "system/ProgramInvocation.h"
+#include "system/StandardStreams.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -86,7 +87,7 @@ void TApplication::ReadAndAdoptForm(std::unique_ptr<TForm> form, const TPublishe
         form.reset();
         // The reader's own words, for the developer whose build stored the description, follow.
         const std::string reason = InUserLanguage(TMessage::UnreadableForm, {error.what()});
-        WriteErrorLine(program_invocation_short_name, reason);
+        WriteErrorLine(ProgramName(), reason);
         Shutdown(EXIT_FAILURE);
         std::exit(EXIT_FAILURE);
     }
@@ -139,7 +140,7 @@ void TApplication::Shutdown(int exitStatus)
     DestroyComponents();
     if (windowSystem_ != nullptr)
     {
-        const TEndDeadline deadline(exitStatus);
+        const TEndDeadline deadline = TakeDownDeadline(exitStatus);
         windowSystem_.reset();
     }
     if (initialized_ || stage_ == TStage::Running)

@@ -2,6 +2,7 @@
 
 #include "application/Messages.h"
 #include "application/ProgramIdentity.h"
+#include "system/ProgramInvocation.h"
 #include "system/StandardStreams.h"
 
 #include <cerrno>
@@ -15,30 +16,14 @@
 namespace
 {
 
-std::span<char*> arguments;
-
-// The C library hands each function in the executable's start-up list the command line, as
-// it hands it to main; so the framework sees the program's arguments while the program's
-// entry takes none.
-void KeepArguments(int count, char** values, char**)
-{
-    if (count > 0 && values != nullptr)
-    {
-        arguments = std::span<char*>(values, static_cast<std::size_t>(count));
-    }
-}
-
-[[gnu::used, gnu::section(".init_array")]] void (*const keepArguments)(int, char**,
-                                                                       char**) = KeepArguments;
-
 void PrintUsage()
 {
-    std::fputs(InUserLanguage(TMessage::Usage, {program_invocation_short_name}).c_str(), stdout);
+    std::fputs(InUserLanguage(TMessage::Usage, {ProgramName()}).c_str(), stdout);
 }
 
 void PrintVersion()
 {
-    std::printf("%s %s\n", program_invocation_short_name, ProgramVersion().c_str());
+    std::printf("%s %s\n", ProgramName(), ProgramVersion().c_str());
 }
 
 // The C library's text for an error number, in the language of the user's locale where the
@@ -58,7 +43,7 @@ std::string ErrorText(int error)
     {
         const int error = errno;
         const std::string reason = InUserLanguage(TMessage::CannotWriteOutput, {ErrorText(error)});
-        WriteErrorLine(program_invocation_short_name, reason);
+        WriteErrorLine(ProgramName(), reason);
         std::exit(EXIT_FAILURE);
     }
     std::exit(EXIT_SUCCESS);
@@ -68,6 +53,7 @@ std::string ErrorText(int error)
 
 void AnswerCommandLine()
 {
+    const std::span<char* const> arguments = ProgramArguments();
     for (const char* argument : arguments.subspan(arguments.empty() ? 0 : 1))
     {
         const std::string_view given = argument != nullptr ? argument : "";

@@ -1,6 +1,7 @@
 #include "application/ProgramEnd.h"
 
-#include "application/Sanitizer.h"
+#include "system/ProgramInvocation.h"
+#include "system/Sanitizer.h"
 #include "system/StandardStreams.h"
 
 #include <cerrno>
@@ -14,7 +15,7 @@ void EndWithOneLine(const std::string& reason)
     // the first says it, and a second waits here until the process is gone.
     static std::mutex ending;
     ending.lock();
-    WriteErrorLine(program_invocation_short_name, reason);
+    WriteErrorLine(ProgramName(), reason);
     // _Exit skips the exit handlers, and with them the sanitizer's own leak check; a leak
     // found here is reported, and its report ends the process with the sanitizer's status.
     CheckForLeaksNow();

@@ -3,9 +3,9 @@
 #include "application/Messages.h"
 #include "application/ProgramEnd.h"
 #include "application/RunningMessages.h"
-#include "application/Sanitizer.h"
 #include "application/StartFailure.h"
 #include "application/ThreadShortage.h"
+#include "system/Sanitizer.h"
 
 #include <QGuiApplication>
 #include <QString>

@@ -9,6 +9,7 @@
 #include "application/ScreenCheck.h"
 #include "application/StartupOutput.h"
 #include "system/ProgramFonts.h"
+#include "system/ProgramInvocation.h"
 
 #include <QApplication>
 #include <cerrno>
@@ -47,7 +48,7 @@ std::unique_ptr<TWindowSystem> StartWindowSystem()
         }
         // Qt keeps these for as long as it runs.
         static int argumentCount = 1;
-        static char* arguments[] = {program_invocation_short_name, nullptr};
+        static char* arguments[] = {ProgramName(), nullptr};
         HoldStartupOutput();
         application = std::make_unique<TQtWindowSystem>(argumentCount, arguments);
         for (const auto unusable : {UnusableStartedPlatform, UnusableScreen})

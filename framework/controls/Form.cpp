@@ -3,9 +3,8 @@
 #include "controls/Accessibility.h"
 #include "controls/ControlWidget.h"
 #include "controls/EditTransactionPart.h"
-#include "controls/MapRequestRetry.h"
-#include "controls/WindowFrame.h"
 #include "qt/Conversions.h"
+#include "system/WindowManager.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -16,6 +15,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 
 // The form's window: it tells the form what the window system does to it.
 class TForm::TWindow : public QWidget
@@ -26,10 +27,72 @@ class TForm::TWindow : public QWidget
     // The form is going; nothing may reach it any more.
     void Detach() { form_ = nullptr; }
 
+    // The frame around the window in the units the client area gives up to it, empty while
+    // the window has no frame yet. Where a window manager frames the window, that is the
+    // screen's own pixels, in which it draws its frame unscaled however the program's pixels
+    // are scaled: what the window manager announces, exactly, or Qt's margins converted to
+    // screen pixels. Where Qt draws the frame itself, as on Wayland, the frame scales with the
+    // window, and its size is Qt's margins as they are.
     QMargins FramePixels() const
     {
         const QWindow* window = windowHandle();
-        return window != nullptr ? WindowFrameInClientUnits(*window) : QMargins();
+        if (window == nullptr)
+        {
+            return {};
+        }
+        if (!WindowManagerFramesWindows())
+        {
+            return window->frameMargins();
+        }
+        const auto native = static_cast<TNativeWindow>(window->winId());
+        if (const std::optional<TFrameExtents> announced = AnnouncedFrame(native))
+        {
+            return {announced->Left, announced->Top, announced->Right, announced->Bottom};
+        }
+        const QMargins frame = window->frameMargins();
+        // A window manager that announces its frames has not framed the window until it has
+        // announced the frame; Qt's margins meanwhile are guessed from the windows around the
+        // client, which may hold invisible borders and shadows (mutter's do).
+        if (WindowManagerAnnouncesFrames(native))
+        {
+            return {};
+        }
+        const qreal ratio = window->devicePixelRatio();
+        const auto pixels = [ratio](int side) { return qRound(side * ratio); };
+        return {pixels(frame.left()), pixels(frame.top()), pixels(frame.right()),
+                pixels(frame.bottom())};
+    }
+
+    // From now on, the form hears each frame that the window manager sets or changes, once Qt
+    // knows it; the window hears of no such change otherwise. The watch goes with the window.
+    void WatchFrame()
+    {
+        frameWatch_ = std::make_unique<TFrameWatch>(
+            static_cast<TNativeWindow>(windowHandle()->winId()),
+            [this]
+            {
+                if (form_ != nullptr)
+                {
+                    form_->WindowGeometryChanged();
+                }
+            });
+    }
+
+    // Watches the window, just shown, until a window manager has taken it in; shown again, it
+    // is watched anew.
+    void RetryMapRequestUntilManaged()
+    {
+        if (mapRequestRetry_ == nullptr)
+        {
+            mapRequestRetry_ = std::make_unique<TMapRequestRetry>(
+                static_cast<TNativeWindow>(windowHandle()->winId()),
+                [this]
+                {
+                    const QWindow* window = windowHandle();
+                    return window != nullptr && window->isVisible();
+                });
+        }
+        mapRequestRetry_->Start();
     }
 
   protected:
@@ -72,6 +135,8 @@ class TForm::TWindow : public QWidget
 
   private:
     TForm* form_;
+    std::unique_ptr<TFrameWatch> frameWatch_;
+    std::unique_ptr<TMapRequestRetry> mapRequestRetry_;
 };
 
 namespace
@@ -162,18 +227,18 @@ void TForm::Show()
     if (!frameWatched_)
     {
         frameWatched_ = true;
-        WatchWindowFrame(*window_.windowHandle(), [this] { WindowGeometryChanged(); });
+        window_.WatchFrame();
         // Qt may make the frame it draws itself while it shows the window, after the Show
         // event (Qt 6.11 on Wayland does), and no resize follows: the client is fitted to it
         // now. Not on X11, where the frame is the window manager's and comes through the
         // watch: fitted at this moment, a window that mutter 48 is still framing under load
         // kept its unfitted client.
-        if (FrameIsDrawnByQt() && holdsPlacement_ && placement_.has_value())
+        if (!WindowManagerFramesWindows() && holdsPlacement_ && placement_.has_value())
         {
             FitClientToFrame(*placement_);
         }
     }
-    RetryMapRequestUntilManaged(*window_.windowHandle());
+    window_.RetryMapRequestUntilManaged();
 }
 
 bool TForm::Visible() const

@@ -1,4 +1,4 @@
-#include "application/EndDeadline.h"
+#include "application/TakeDownDeadline.h"
 
 #include "application/Messages.h"
 
@@ -22,7 +22,7 @@ TEST(EndDeadline, AStuckTakeDownEndsTheProcessWithItsStatus)
     {
         EXPECT_EXIT(
             {
-                const TEndDeadline deadline(status, 1s);
+                const TEndDeadline deadline = TakeDownDeadline(status, 1s);
                 for (;;)
                 {
                     pause();
@@ -37,7 +37,7 @@ TEST(EndDeadline, AStuckTakeDownEndsTheProcessWithItsStatus)
 TEST(EndDeadline, ATakeDownInTimeLeavesTheProcessAlone)
 {
     {
-        const TEndDeadline deadline(3, 1s);
+        const TEndDeadline deadline = TakeDownDeadline(3, 1s);
     }
     EXPECT_EQ(alarm(0), 0U);
     struct sigaction now = {};

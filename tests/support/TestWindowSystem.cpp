@@ -1,6 +1,6 @@
 #include "TestWindowSystem.h"
 
-#include "application/EndDeadline.h"
+#include "application/TakeDownDeadline.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -18,7 +18,7 @@ int RunTestsOnWindowSystem(int argc, char** argv)
     // take-down is held to the same limit as the program's.
     std::optional<QApplication> application(std::in_place, argc, argv);
     const int result = RUN_ALL_TESTS();
-    const TEndDeadline deadline(result);
+    const TEndDeadline deadline = TakeDownDeadline(result);
     application.reset();
     return result;
 }

@@ -1,5 +1,6 @@
-#include "controls/XcbCalls.h"
+#include "system/linux/XcbCalls.h"
 
+#include <QGuiApplication>
 #include <dlfcn.h>
 
 namespace
@@ -43,4 +44,12 @@ const TXcbCalls& XcbCalls()
         };
     }();
     return calls;
+}
+
+xcb_connection_t* X11Connection()
+{
+    const auto* x11 = qGuiApp != nullptr
+                          ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                          : nullptr;
+    return x11 != nullptr && XcbCalls().Complete() ? x11->connection() : nullptr;
 }

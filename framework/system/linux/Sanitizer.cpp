@@ -1,4 +1,4 @@
-#include "application/Sanitizer.h"
+#include "system/Sanitizer.h"
 
 #include <cstdint>
 

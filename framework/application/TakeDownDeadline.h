@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/EndDeadline.h"
+
 #include <chrono>
 
 // A limit on how long taking down the window system may take. Qt's Wayland platform (seen
@@ -8,15 +10,8 @@
 // thread to stop. The window is closed by then and nothing is left to keep, so a take-down
 // that outlasts the limit ends the process with the status it was ending with, and one line
 // on stderr that says so, rather than leaving it running unseen for good.
-class TEndDeadline
-{
-  public:
-    static constexpr std::chrono::seconds DefaultLimit{10};
+inline constexpr std::chrono::seconds TakeDownLimit{10};
 
-    // From now on; status is the process's exit status should the limit pass.
-    explicit TEndDeadline(int status, std::chrono::seconds limit = DefaultLimit);
-    TEndDeadline(const TEndDeadline&) = delete;
-    TEndDeadline& operator=(const TEndDeadline&) = delete;
-    // The take-down has finished in time.
-    ~TEndDeadline();
-};
+// The limit for a take-down that begins now; status is the process's exit status should the
+// limit pass.
+TEndDeadline TakeDownDeadline(int status, std::chrono::seconds limit = TakeDownLimit);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <xcb/xcb.h>
 
-// The libxcb calls that the controls make on X11, taken from the libxcb that every Qt process
+// The libxcb calls that the program makes on X11, taken from the libxcb that every Qt process
 // on X11 has loaded already. The program does not link libxcb itself: as a library of its own
 // it would stand ahead of Qt's in the dynamic linker's search order, and every symbol lookup of
 // every library at start-up would test it first (half a million instructions, most of the
@@ -28,6 +28,10 @@ struct TXcbCalls
 
 // The calls, looked up once, at the first use.
 const TXcbCalls& XcbCalls();
+
+// The toolkit's connection to the X server, where it runs on X11 and every call was found;
+// nullptr elsewhere.
+xcb_connection_t* X11Connection();
 
 // A reply from libxcb, which the caller frees with free().
 template <typename TReply> using TReplyPointer = std::unique_ptr<TReply, decltype(&std::free)>;

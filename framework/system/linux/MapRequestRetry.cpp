@@ -1,15 +1,15 @@
-#include "controls/MapRequestRetry.h"
+#include "system/WindowManager.h"
 
-#include "controls/XcbCalls.h"
+#include "system/linux/X11Events.h"
+#include "system/linux/XcbCalls.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QObject>
 #include <QTimer>
-#include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -70,19 +70,19 @@ TLazyAtom LazyAtom(xcb_connection_t* connection, const char (&name)[Size])
     return TLazyAtom(connection, name, Size - 1);
 }
 
-// The watch over one window; a child of the window, so it goes with it.
-class TMapRequestRetry : public QObject, public QAbstractNativeEventFilter
+} // namespace
+
+// The watch over one window; the watch owns it, and its timer goes with it.
+class TMapRequestRetry::TListener : public QObject, public TX11EventListener
 {
   public:
-    TMapRequestRetry(QWindow& window, xcb_connection_t* connection)
-        : QObject(&window), window_(&window), connection_(connection),
+    TListener(xcb_window_t window, std::function<bool()> shown, xcb_connection_t* connection)
+        : window_(window), shown_(std::move(shown)), connection_(connection),
           wmState_(LazyAtom(connection, "WM_STATE")),
           wmCheck_(LazyAtom(connection, "_NET_SUPPORTING_WM_CHECK"))
     {
         timer_.setSingleShot(true);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { Look(); });
-        // The filter takes itself out of the application when it goes.
-        QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
     // Watches from now on, from the first look.
@@ -93,32 +93,26 @@ class TMapRequestRetry : public QObject, public QAbstractNativeEventFilter
         timer_.start(wait_);
     }
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    void Hear(std::uint8_t type, const xcb_generic_event_t& event) override
     {
-        if (eventType != "xcb_generic_event_t")
+        if (type != XCB_PROPERTY_NOTIFY)
         {
-            return false;
+            return;
         }
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
-        {
-            return false;
-        }
-        // Of the windows that Qt hears property changes of, only the root carries the
-        // window manager's check window: a window manager has just taken over the screen.
-        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-        if (change->state == XCB_PROPERTY_NEW_VALUE && change->atom == wmCheck_.Get(connection_) &&
-            window_->isVisible())
+        // Of the windows that the toolkit hears property changes of, only the root carries
+        // the window manager's check window: a window manager has just taken over the screen.
+        const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        if (change.state == XCB_PROPERTY_NEW_VALUE && change.atom == wmCheck_.Get(connection_) &&
+            shown_())
         {
             Start();
         }
-        return false;
     }
 
   private:
     void Look()
     {
-        if (!window_->isVisible() || !AskAgainIfUnhandled())
+        if (!shown_() || !AskAgainIfUnhandled())
         {
             return;
         }
@@ -135,12 +129,11 @@ class TMapRequestRetry : public QObject, public QAbstractNativeEventFilter
     bool AskAgainIfUnhandled()
     {
         const TXcbCalls& xcb = XcbCalls();
-        const auto window = static_cast<xcb_window_t>(window_->winId());
         const xcb_atom_t wmState = wmState_.Get(connection_);
-        const auto attributesCookie = xcb.GetWindowAttributes(connection_, window);
+        const auto attributesCookie = xcb.GetWindowAttributes(connection_, window_);
         const auto stateCookie =
-            xcb.GetProperty(connection_, 0, window, wmState, XCB_ATOM_ANY, 0, 0);
-        const auto treeCookie = xcb.QueryTree(connection_, window);
+            xcb.GetProperty(connection_, 0, window_, wmState, XCB_ATOM_ANY, 0, 0);
+        const auto treeCookie = xcb.QueryTree(connection_, window_);
         const auto attributes = Reply(xcb.GetWindowAttributesReply, connection_, attributesCookie);
         const auto state = Reply(xcb.GetPropertyReply, connection_, stateCookie);
         const auto tree = Reply(xcb.QueryTreeReply, connection_, treeCookie);
@@ -168,12 +161,13 @@ class TMapRequestRetry : public QObject, public QAbstractNativeEventFilter
         // Each request reaches the window manager anew, and wakes one that holds an earlier
         // one unread; a window manager that has begun managing the window takes a repeated
         // request as a plain request to show it.
-        xcb.MapWindow(connection_, window);
+        xcb.MapWindow(connection_, window_);
         xcb.Flush(connection_);
         return true;
     }
 
-    QWindow* window_;
+    xcb_window_t window_;
+    std::function<bool()> shown_;
     xcb_connection_t* connection_;
     TLazyAtom wmState_;
     TLazyAtom wmCheck_;
@@ -182,23 +176,21 @@ class TMapRequestRetry : public QObject, public QAbstractNativeEventFilter
     std::chrono::milliseconds wait_ = FirstLook;
 };
 
-} // namespace
-
-void RetryMapRequestUntilManaged(QWindow& window)
+TMapRequestRetry::TMapRequestRetry(TNativeWindow window, std::function<bool()> shown)
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr || !XcbCalls().Complete())
+    if (xcb_connection_t* connection = X11Connection())
     {
-        return;
+        listener_ = std::make_unique<TListener>(static_cast<xcb_window_t>(window),
+                                                std::move(shown), connection);
     }
-    for (QObject* child : window.children())
+}
+
+TMapRequestRetry::~TMapRequestRetry() = default;
+
+void TMapRequestRetry::Start()
+{
+    if (listener_ != nullptr)
     {
-        if (auto* retry = dynamic_cast<TMapRequestRetry*>(child))
-        {
-            retry->Start();
-            return;
-        }
+        listener_->Start();
     }
-    // Owned by the window, as its child.
-    (new TMapRequestRetry(window, x11->connection()))->Start();
 }

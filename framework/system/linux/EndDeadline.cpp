@@ -1,6 +1,6 @@
-#include "application/EndDeadline.h"
+#include "system/EndDeadline.h"
 
-#include "application/Messages.h"
+#include "system/ProgramInvocation.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -26,13 +26,11 @@ void EndNow(int)
 
 } // namespace
 
-TEndDeadline::TEndDeadline(int status, std::chrono::seconds limit)
+TEndDeadline::TEndDeadline(int status, std::chrono::seconds limit, std::string_view reason)
 {
     endStatus = status;
-    const std::string reason =
-        InUserLanguage(TMessage::EndWithoutWindowSystem, {std::to_string(limit.count())});
-    const int length = std::snprintf(endLine, sizeof endLine, "%s: %s\n",
-                                     program_invocation_short_name, reason.c_str());
+    const int length = std::snprintf(endLine, sizeof endLine, "%s: %.*s\n", ProgramName(),
+                                     static_cast<int>(reason.size()), reason.data());
     endLineLength = length > 0 ? std::min(static_cast<std::size_t>(length), sizeof endLine - 1) : 0;
     struct sigaction alarmAction = {};
     alarmAction.sa_handler = EndNow;
