@@ -1,16 +1,11 @@
 #include "application/StartFailure.h"
 
 #include "application/Messages.h"
+#include "system/LocalSocket.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace
 {
@@ -118,33 +113,18 @@ std::string WaylandFault()
         }
         path = runtime + "/" + path;
     }
-    struct stat status = {};
-    if (stat(path.c_str(), &status) != 0)
+    switch (ProbeLocalSocket(path))
     {
+    case TLocalSocket::Missing:
         return InUserLanguage(TMessage::WaylandSocketMissing, {named, path});
-    }
-    if (!S_ISSOCK(status.st_mode))
-    {
+    case TLocalSocket::NoSocket:
         return InUserLanguage(TMessage::WaylandNoSocket, {named, path});
+    case TLocalSocket::NothingListens:
+        return InUserLanguage(TMessage::WaylandNothingListens, {named, path});
+    case TLocalSocket::Listens:
+        break;
     }
-    // A socket whose server has ended stays behind as a file that refuses every connection.
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    bool refused = false;
-    if (path.size() < sizeof(address.sun_path))
-    {
-        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        refused = socket >= 0 &&
-                  ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 &&
-                  errno == ECONNREFUSED;
-        if (socket >= 0)
-        {
-            ::close(socket);
-        }
-    }
-    return InUserLanguage(refused ? TMessage::WaylandNothingListens : TMessage::WaylandNoCompositor,
-                          {named, path});
+    return InUserLanguage(TMessage::WaylandNoCompositor, {named, path});
 }
 
 // Why the X display that DISPLAY names could not be reached.

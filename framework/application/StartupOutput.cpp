@@ -5,20 +5,16 @@
 #include "application/RunningMessages.h"
 #include "application/StartFailure.h"
 #include "application/ThreadShortage.h"
-#include "system/Sanitizer.h"
+#include "system/HeldErrorOutput.h"
 
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <cstddef>
 #include <mutex>
 #include <string>
-#include <sys/mman.h>
-#include <sys/types.h>
-#include <unistd.h>
 
 namespace
 {
@@ -35,58 +31,6 @@ QtMessageHandler normalMessageHandler = nullptr;
 bool holding = false;
 // Guards what is held; taken again by the thread that ends the start.
 std::recursive_mutex holdingLock;
-// While the start is held: the program's real stderr, and the memory file that stands in
-// for it.
-int savedError = -1;
-int heldError = -1;
-
-// Sends what is written to stderr into a memory file, so that nothing reaches the user
-// before the start has succeeded or failed.
-void CaptureWrittenOutput()
-{
-    savedError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-    heldError = memfd_create("startup-stderr", MFD_CLOEXEC);
-    if (savedError < 0 || heldError < 0 || dup2(heldError, STDERR_FILENO) < 0)
-    {
-        // Without a place to hold it, the output goes to the user as it comes.
-        if (heldError >= 0)
-        {
-            close(heldError);
-        }
-        heldError = -1;
-        return;
-    }
-    // A sanitizer's report during the start must reach the user, not the held output that a
-    // report's own end would drop.
-    SendSanitizerReportsTo(savedError);
-}
-
-// Puts the real stderr back and returns what was written to the memory file meanwhile.
-std::string RestoreWrittenOutput()
-{
-    std::string written;
-    if (heldError < 0)
-    {
-        return written;
-    }
-    std::fflush(stderr);
-    dup2(savedError, STDERR_FILENO);
-    SendSanitizerReportsTo(STDERR_FILENO);
-    close(savedError);
-    char buffer[4096];
-    ssize_t count = 0;
-    off_t offset = 0;
-    while ((count = pread(heldError, buffer, sizeof buffer, offset)) > 0)
-    {
-        written.append(buffer, static_cast<size_t>(count));
-        offset += count;
-    }
-    close(heldError);
-    heldError = -1;
-    savedError = -1;
-    return written;
-}
-
 TStartupOutput heldOutput;
 
 // Ends the holding: the real stderr goes back, and what was written to it meanwhile is kept
@@ -97,7 +41,7 @@ const TStartupOutput& StopHolding()
     if (holding)
     {
         holding = false;
-        heldOutput.Written = RestoreWrittenOutput();
+        heldOutput.Written = ReleaseErrorOutput();
         for (const THeldMessage& message : heldMessages)
         {
             heldOutput.Messages.push_back(
@@ -175,7 +119,7 @@ void HoldStartupOutput()
     holding = true;
     heldOutput = TStartupOutput();
     normalMessageHandler = qInstallMessageHandler(StartupMessageHandler);
-    CaptureWrittenOutput();
+    HoldErrorOutput();
 }
 
 void RefuseStart(const std::string& reason)
@@ -198,7 +142,7 @@ void ReleaseStartupOutput()
         // The start went well: what was held goes out as it came, with nothing to describe.
         const std::lock_guard lock(holdingLock);
         holding = false;
-        std::fputs(RestoreWrittenOutput().c_str(), stderr);
+        std::fputs(ReleaseErrorOutput().c_str(), stderr);
     }
     qInstallMessageHandler(normalMessageHandler);
     WatchRunningMessages();

@@ -27,8 +27,11 @@ stop_wine() {
     e2e_cleanup
 }
 trap stop_wine EXIT
+# Made without a display, then left to end: the programs started later in the prefix must
+# meet a Wine that has the test's display, not one that started without any.
 env -u DISPLAY wineboot --init >"$E2E_WORK/wineboot.log" 2>&1 ||
     { cat "$E2E_WORK/wineboot.log"; fail "Wine could not make its prefix"; finish; }
+wineserver -w
 
 SHIPPED=$E2E_WORK/shipped
 cmake --install "$BUILD" --prefix "$SHIPPED" >"$E2E_WORK/install.log" ||
@@ -59,9 +62,10 @@ expect_eq "$status $(without_cr "$E2E_WORK/out" | head -n1)" \
     "0 Aufruf: ziffernreigen [--help | --version]" "--help for a German user"
 
 # A start that cannot show the window ends with one line and status 1: a platform that shows
-# the window to nobody, and a shipped folder whose platform plugin has gone.
+# the window to nobody, and a shipped folder whose platform plugin has gone. (Wine hands no
+# QT_ variable to Windows programs; one named WINEQT_ reaches them without its WINE.)
 status=0
-env -u DISPLAY QT_QPA_PLATFORM=offscreen wine "$EXE" >"$E2E_WORK/out" 2>"$E2E_WORK/err" </dev/null ||
+env -u DISPLAY WINEQT_QPA_PLATFORM=offscreen wine "$EXE" >"$E2E_WORK/out" 2>"$E2E_WORK/err" </dev/null ||
     status=$?
 expect_eq "$status $(without_cr "$E2E_WORK/err")" \
     "1 ziffernreigen: cannot open the program's window: the platform offscreen shows the window to nobody" \
@@ -72,7 +76,7 @@ rm "$BROKEN/plugins/platforms/qwindows.dll"
 status=0
 env -u DISPLAY wine "$BROKEN/ziffernreigen.exe" >"$E2E_WORK/out" 2>"$E2E_WORK/err" </dev/null ||
     status=$?
-expect_eq "$status $(without_cr "$E2E_WORK/err" | wc -l) $(without_cr "$E2E_WORK/err" | cut -c1-52)" \
+expect_eq "$status $(without_cr "$E2E_WORK/err" | wc -l) $(without_cr "$E2E_WORK/err" | cut -c1-49)" \
     "1 1 ziffernreigen: cannot open the program's window: " \
     "a start without the platform plugin is refused in one line"
 
