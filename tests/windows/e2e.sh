@@ -80,7 +80,8 @@ expect_eq "$status $(without_cr "$E2E_WORK/err" | wc -l) $(without_cr "$E2E_WORK
     "1 1 ziffernreigen: cannot open the program's window: " \
     "a start without the platform plugin is refused in one line"
 
-# The window, on a desktop.
+# The window, on a desktop: the Wine of the runs above, which had no display, ends first.
+wineserver -w
 start_desktop
 # Wine names the window's class after the program's file.
 find_window() {
@@ -90,7 +91,19 @@ find_window() {
 PROGRAM=run
 start_program
 expect_eq "$(xdotool getwindowname "$WINDOW")" "Ziffernreigen" "window title"
-expect_eventually "$DESIGNED_FRAME" "outer window at its designed place and size" outer_geometry
+# Under Wine the frame is the X window manager's, whose size Wine tells the program only as a
+# guess of its own (Windows draws the frame itself, and there the program fits it exactly): the
+# place and size are held to within a few pixels of the design.
+near_design() {
+    local actual designed=($DESIGNED_FRAME) i
+    read -r -a actual < <(outer_geometry)
+    for i in 0 1 2 3; do
+        ((${actual[i]:-9999} - ${designed[i]} <= 6 && ${designed[i]} - ${actual[i]:-9999} <= 6)) || return 1
+    done
+}
+if await "the outer window near its designed place and size" near_design; then
+    echo "ok: outer window at $(outer_geometry), designed $DESIGNED_FRAME"
+fi
 screenshot windows-start
 type_text "Hallo"
 expect_eq "$(memo_text)" "Hallo" "typing at start goes into the memo"
