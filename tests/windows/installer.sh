@@ -109,8 +109,10 @@ done
 shortcut=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Ziffernreigen.lnk
 [[ -f $shortcut ]] && echo "ok: the Start menu has an entry" || fail "the Start menu has no entry"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ziffernreigen'
+# The entry sits in the registry's view of the program's own width, where Windows lists it.
+view=/reg:$bits
 entry() {
-    wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+    wine reg query "$key" /v "$1" "$view" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
 }
 expect_eq "$(entry DisplayName) $(entry DisplayVersion)" "Ziffernreigen $version" \
     "the installed programs list the program with its version"
@@ -129,7 +131,7 @@ expect_eq "$status" 0 "the silent uninstall ends with status 0"
 [[ -e $installed ]] && fail "the uninstall left $(cd "$installed" && find . | tr '\n' ' ')" ||
     echo "ok: the program's folder is gone"
 [[ -e $shortcut ]] && fail "the uninstall left the Start-menu entry" || echo "ok: the Start-menu entry is gone"
-if wine reg query "$key" >/dev/null 2>&1; then
+if wine reg query "$key" "$view" >/dev/null 2>&1; then
     fail "the uninstall left the entry among the installed programs"
 else
     echo "ok: the entry among the installed programs is gone"

@@ -20,6 +20,7 @@ mirror=http://deb.debian.org/debian
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/ziffernreigen
 root=${ZIFFERNREIGEN_WINE32_ROOT:-$cache/wine32-root-$release}
 packages=(wine wine32 wine64 cmake xvfb xauth openbox xdotool xclip x11-utils imagemagick procps nsis
+    binutils-mingw-w64-x86-64
     binutils-mingw-w64-i686)
 
 skip() {
