@@ -9,7 +9,6 @@
 #include "system/ProgramInvocation.h"
 #include "system/StandardStreams.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>

@@ -10,17 +10,6 @@
 namespace
 {
 
-bool Says(const std::string& text, std::string_view words)
-{
-    const auto found = std::search(text.begin(), text.end(), words.begin(), words.end(),
-                                   [](char left, char right)
-                                   {
-                                       return std::tolower(static_cast<unsigned char>(left)) ==
-                                              std::tolower(static_cast<unsigned char>(right));
-                                   });
-    return found != text.end();
-}
-
 std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
@@ -55,13 +44,6 @@ std::string AuthorizationSource()
     return Environment("HOME") + "/.Xauthority";
 }
 
-// libX11 writes the reason an X server gave for a refused connection to stderr; a server
-// that wants another authorization says so in words such as these.
-bool RefusedAuthorization(const std::string& written)
-{
-    return Says(written, "authoriz") || Says(written, "cookie");
-}
-
 // The display that variable names, as NamedDisplay gives it.
 std::string DisplayIn(const char* variable)
 {
@@ -76,19 +58,25 @@ const char* DisplayVariable(std::string_view platform)
     return platform.starts_with("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
 }
 
+// The platform that a message of the plugin loader names, in its first quotes.
+std::string NamedPlatform(const std::string& text)
+{
+    const auto open = text.find('"');
+    const auto close = open == std::string::npos ? open : text.find('"', open + 1);
+    return close == std::string::npos ? std::string() : text.substr(open + 1, close - open - 1);
+}
+
 // The plugin loader's reason. A platform that it found but could not start is, as a rule,
 // kept from starting by its display, which is named then: Qt's platform for Wayland, reaching
 // a socket that is no compositor, gives up so.
-std::string DescribeLoaderFailure(const std::string& message)
+std::string DescribeLoaderFailure(const THeldStart::Message& message)
 {
-    std::string reason = FirstLine(message);
-    const auto open = reason.find('"');
-    const auto close = open == std::string::npos ? open : reason.find('"', open + 1);
-    if (!Says(reason, "even though it was found") || close == std::string::npos)
+    std::string reason = FirstLine(message.Text);
+    const std::string platform = NamedPlatform(reason);
+    if (message.Says != TQtSays::PlatformFoundButNotStarted || platform.empty())
     {
         return reason;
     }
-    const std::string platform = reason.substr(open + 1, close - open - 1);
     return InUserLanguage(TMessage::PlatformCouldNotStart,
                           {platform, DisplayIn(DisplayVariable(platform))});
 }
@@ -115,13 +103,13 @@ std::string WaylandFault()
     }
     switch (ProbeLocalSocket(path))
     {
-    case TLocalSocket::Missing:
+    case TLocalSocketState::Missing:
         return InUserLanguage(TMessage::WaylandSocketMissing, {named, path});
-    case TLocalSocket::NoSocket:
+    case TLocalSocketState::NoSocket:
         return InUserLanguage(TMessage::WaylandNoSocket, {named, path});
-    case TLocalSocket::NothingListens:
+    case TLocalSocketState::NobodyListens:
         return InUserLanguage(TMessage::WaylandNothingListens, {named, path});
-    case TLocalSocket::Listens:
+    case TLocalSocketState::Answers:
         break;
     }
     return InUserLanguage(TMessage::WaylandNoCompositor, {named, path});
@@ -144,18 +132,10 @@ std::string NamedDisplay(std::string_view platform)
     return DisplayIn(DisplayVariable(platform));
 }
 
-bool IsBrokenConnection(const std::string& message)
-{
-    // The X platform says "The X11 connection broke", the Wayland platform "The Wayland
-    // connection broke" or, for other errors, "experienced a fatal error".
-    return Says(message, "connection broke") ||
-           (Says(message, "connection") && Says(message, "fatal error"));
-}
-
-std::string DescribeStartFailure(const TStartupOutput& held, const std::string& fatal)
+std::string DescribeStartFailure(const THeldStart& held, const std::string& fatal)
 {
     const std::string refusal = FirstLine(held.Written);
-    if (!refusal.empty() && RefusedAuthorization(held.Written))
+    if (!refusal.empty() && QtSaysSo(held.Written, TQtSays::AuthorizationRefused))
     {
         return InUserLanguage(TMessage::DisplayRefusedAuthorization,
                               {NamedDisplay(AskedPlatform()), AuthorizationSource(), refusal});
@@ -163,21 +143,22 @@ std::string DescribeStartFailure(const TStartupOutput& held, const std::string& 
     // Qt tries the platforms it is given, or its own choice, one after the other: Wayland's
     // first where the session is one, then X's. Each that could not reach its display is
     // named with the reason.
-    const auto said = [&held](std::string_view words)
+    const auto said = [&held](TQtSays says)
     {
         return std::any_of(held.Messages.begin(), held.Messages.end(),
-                           [words](const auto& message) { return Says(message.Text, words); });
+                           [says](const auto& message) { return message.Says == says; });
     };
     // A Wayland platform that reached a socket but no compositor there gives up, and the
     // plugin loader says that it could not start.
-    const bool noWayland = said("failed to create wl_display") ||
+    const bool noWayland = said(TQtSays::NoWaylandDisplay) ||
                            std::any_of(held.Messages.begin(), held.Messages.end(),
                                        [](const auto& message)
                                        {
-                                           return Says(message.Text, "plugin \"wayland") &&
-                                                  Says(message.Text, "even though it was found");
+                                           return message.Says ==
+                                                      TQtSays::PlatformFoundButNotStarted &&
+                                                  NamedPlatform(message.Text).starts_with("wayland");
                                        });
-    const bool noX = said("could not connect to display");
+    const bool noX = said(TQtSays::NoXDisplay);
     if (noWayland && noX)
     {
         return InUserLanguage(TMessage::NeitherDisplayOpens, {WaylandFault(), XFault()});
@@ -190,11 +171,13 @@ std::string DescribeStartFailure(const TStartupOutput& held, const std::string& 
     {
         return XFault();
     }
-    for (const TStartupOutput::Message& message : held.Messages)
+    for (const THeldStart::Message& message : held.Messages)
     {
-        if (IsBrokenConnection(message.Text))
+        if (message.Says == TQtSays::ConnectionBroke ||
+            message.Says == TQtSays::WaylandConnectionBroke)
         {
-            const char* variable = Says(message.Text, "wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
+            const char* variable =
+                message.Says == TQtSays::WaylandConnectionBroke ? "WAYLAND_DISPLAY" : "DISPLAY";
             return InUserLanguage(TMessage::ConnectionBrokeDuringStart, {DisplayIn(variable)});
         }
     }
@@ -207,7 +190,7 @@ std::string DescribeStartFailure(const TStartupOutput& held, const std::string& 
         [](const auto& message) { return message.Category == "qt.qpa.plugin" && !message.Debug; });
     if (fromLoader != messages.rend())
     {
-        return DescribeLoaderFailure(fromLoader->Text);
+        return DescribeLoaderFailure(*fromLoader);
     }
     if (std::string reason = FirstLine(fatal); !reason.empty())
     {

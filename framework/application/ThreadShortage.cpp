@@ -17,11 +17,6 @@ std::string Megabytes(std::uint64_t bytes)
 
 } // namespace
 
-bool IsThreadCreationFailure(const std::string& message)
-{
-    return message.starts_with("QThread::start: Thread creation error");
-}
-
 std::string DescribeThreadShortage()
 {
     const std::uint64_t stack = ThreadStackBytes();

@@ -7,12 +7,11 @@
 #include "application/QtTranslations.h"
 #include "application/ScaleFactors.h"
 #include "application/ScreenCheck.h"
-#include "application/StartupOutput.h"
-#include "system/ProgramFonts.h"
+#include "application/StartGuard.h"
 #include "system/ProgramInvocation.h"
+#include "system/ProgramFonts.h"
 
 #include <QApplication>
-#include <cerrno>
 
 namespace
 {
@@ -36,6 +35,7 @@ std::unique_ptr<TWindowSystem> StartWindowSystem()
     std::unique_ptr<TWindowSystem> application;
     if (QApplication::instance() == nullptr)
     {
+        TStartGuard& guard = TStartGuard::OfProcess();
         // The environment's settings are checked before Qt starts, so that it neither hangs
         // for want of files, nor listens on the network, nor opens the window at a scale other
         // than the one asked for.
@@ -43,22 +43,22 @@ std::unique_ptr<TWindowSystem> StartWindowSystem()
         {
             if (const auto refusal = unusable())
             {
-                RefuseStart(*refusal);
+                guard.RefuseStart(*refusal);
             }
         }
         // Qt keeps these for as long as it runs.
         static int argumentCount = 1;
         static char* arguments[] = {ProgramName(), nullptr};
-        HoldStartupOutput();
+        guard.BeginStart();
         application = std::make_unique<TQtWindowSystem>(argumentCount, arguments);
         for (const auto unusable : {UnusableStartedPlatform, UnusableScreen})
         {
             if (const auto refusal = unusable())
             {
-                RefuseStart(*refusal);
+                guard.RefuseStart(*refusal);
             }
         }
-        ReleaseStartupOutput();
+        guard.HandOver();
     }
     LoadQtTranslations();
     LoadProgramFonts();

@@ -2,6 +2,7 @@
 
 #include "base/Lookup.h"
 #include "base/ResourceStrings.h"
+#include "controls/ComponentClass.h"
 #include "controls/EditTransactionPart.h"
 #include "controls/Form.h"
 #include "controls/PushButton.h"
@@ -96,3 +97,20 @@ void TBitBtn::Click()
     }
     TButton::Click();
 }
+
+namespace
+{
+
+struct TBitBtnProperties : TPropertiesOf<TBitBtn>
+{
+    static constexpr TPropertyRow Rows[] = {
+        Property(
+            "Kind", [](TBitBtn& button, const TPropertyValue& value)
+            { button.SetKind(value.Identifier<TBitBtnKind>(BitBtnKindNames, "a button kind")); }),
+    };
+};
+
+} // namespace
+
+constinit const TComponentClassOf<TBitBtn> TBitBtn::Class =
+    DescribeClass<TBitBtn, TButton>(THolds::NoControls, TBitBtnProperties::Rows);

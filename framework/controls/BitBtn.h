@@ -21,6 +21,9 @@ class TBitBtn : public TButton
   public:
     static constexpr std::string_view StaticClassName = "TBitBtn";
     using TEditTransactionRole = TJoinsEditTransaction<TBitBtn>;
+    // What a description may say of a bitmap button beyond what it says of any button: its
+    // Kind.
+    static const TComponentClassOf<TBitBtn> Class;
 
     explicit TBitBtn(TControl* parent = nullptr);
 

@@ -1,7 +1,8 @@
 #include "controls/Button.h"
 
+#include "controls/CaptionAndModalResultPart.h"
+#include "controls/ComponentClass.h"
 #include "controls/ControlWidget.h"
-#include "controls/EditTransactionPart.h"
 #include "controls/EventHandler.h"
 #include "controls/Form.h"
 #include "controls/PushButton.h"
@@ -16,37 +17,9 @@ TButton::TButton(TControl* parent)
     SetParent(parent);
 }
 
-namespace
-{
-
-class TButtonPart final : public TEditTransactionPart
-{
-  public:
-    explicit TButtonPart(TButton& button)
-        : button_(button), caption_(button.Caption()), modalResult_(button.ModalResult())
-    {
-    }
-
-    void TakeBack() override
-    {
-        if (button_.Caption() != caption_)
-        {
-            button_.SetCaption(caption_);
-        }
-        button_.SetModalResult(modalResult_);
-    }
-
-  private:
-    TButton& button_;
-    std::string caption_;
-    TModalResult modalResult_;
-};
-
-} // namespace
-
 std::unique_ptr<TEditTransactionPart> TButton::BeginEdits()
 {
-    return std::make_unique<TButtonPart>(*this);
+    return std::make_unique<TCaptionAndModalResultPart<TButton>>(*this);
 }
 
 void TButton::SetCaption(std::string caption)
@@ -69,3 +42,16 @@ void TButton::Click()
         OnClick(this);
     }
 }
+
+namespace
+{
+
+struct TButtonProperties : TPropertiesOf<TButton>
+{
+    static constexpr TPropertyRow Rows[] = {CaptionProperty<TButton>(), OnClickProperty<TButton>()};
+};
+
+} // namespace
+
+constinit const TComponentClassOf<TButton> TButton::Class =
+    DescribeClass<TButton, TControl>(THolds::NoControls, TButtonProperties::Rows);

@@ -15,6 +15,9 @@ class TButton : public TControl
   public:
     static constexpr std::string_view StaticClassName = "TButton";
     using TEditTransactionRole = TJoinsEditTransaction<TButton>;
+    // What a description may say of a button beyond what it says of any control: its
+    // Caption and OnClick.
+    static const TComponentClassOf<TButton> Class;
 
     explicit TButton(TControl* parent = nullptr);
 

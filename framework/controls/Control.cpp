@@ -1,12 +1,15 @@
 #include "controls/Control.h"
 
+#include "controls/ComponentClass.h"
 #include "controls/ControlWidget.h"
 #include "controls/EditTransaction.h"
 #include "qt/Conversions.h"
 
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 TControl::TControl() = default;
 
@@ -128,3 +131,72 @@ void TControl::SetFocus()
 {
     WidgetOf(*this).setFocus(Qt::OtherFocusReason);
 }
+
+namespace
+{
+
+constexpr int MinimumCoordinate = -32768;
+constexpr int MaximumCoordinate = 32767;
+
+void ChangeFont(TControl& control, const std::function<void(TFont&)>& change)
+{
+    TFont font = control.Font();
+    change(font);
+    control.SetFont(font);
+}
+
+struct TControlProperties : TPropertiesOf<TControl>
+{
+    static constexpr TPropertyRow Rows[] = {
+        Property("Left", [](TControl& control, const TPropertyValue& value)
+                 { control.SetLeft(value.Integer(MinimumCoordinate, MaximumCoordinate)); }),
+        Property("Top", [](TControl& control, const TPropertyValue& value)
+                 { control.SetTop(value.Integer(MinimumCoordinate, MaximumCoordinate)); }),
+        Property("Width", [](TControl& control, const TPropertyValue& value)
+                 { control.SetWidth(value.Integer(0, MaximumCoordinate)); }),
+        Property("Height", [](TControl& control, const TPropertyValue& value)
+                 { control.SetHeight(value.Integer(0, MaximumCoordinate)); }),
+        Property("TabOrder", [](TControl& control, const TPropertyValue& value)
+                 { control.SetTabOrder(value.Integer(0, MaximumCoordinate)); }),
+        Property("Color", [](TControl& control, const TPropertyValue& value)
+                 { control.SetColor(value.Identifier<TColor>(ColorNames, "a colour")); }),
+        Property("AccessibleName", [](TControl& control, const TPropertyValue& value)
+                 { control.SetAccessibleName(value.String()); }),
+        Property("Font.Charset",
+                 [](TControl& control, const TPropertyValue& value)
+                 {
+                     const TFontCharset charset =
+                         value.Identifier<TFontCharset>(FontCharsetNames, "a font charset");
+                     ChangeFont(control, [charset](TFont& font) { font.Charset = charset; });
+                 }),
+        Property("Font.Color",
+                 [](TControl& control, const TPropertyValue& value)
+                 {
+                     const TColor color = value.Identifier<TColor>(ColorNames, "a colour");
+                     ChangeFont(control, [color](TFont& font) { font.Color = color; });
+                 }),
+        Property("Font.Height",
+                 [](TControl& control, const TPropertyValue& value)
+                 {
+                     const int height = value.Integer(-1000, 1000);
+                     ChangeFont(control, [height](TFont& font) { font.Height = height; });
+                 }),
+        Property("Font.Name",
+                 [](TControl& control, const TPropertyValue& value)
+                 {
+                     const std::string name = value.String();
+                     ChangeFont(control, [&name](TFont& font) { font.Name = name; });
+                 }),
+        Property("Font.Style",
+                 [](TControl& control, const TPropertyValue& value)
+                 {
+                     const TFontStyles styles = value.FontStyles();
+                     ChangeFont(control, [&styles](TFont& font) { font.Style = styles; });
+                 }),
+    };
+};
+
+} // namespace
+
+constinit const TComponentClassOf<TControl> TControl::Class =
+    DescribeClass<TControl, TComponent>(THolds::NoControls, TControlProperties::Rows);

@@ -13,6 +13,9 @@ struct TWidgetHolder;
 // A control's part of the edit transaction that an event handler runs in; complete in
 // controls/EditTransactionPart.h, for the classes that join.
 class TEditTransactionPart;
+// What a form description may say about a control class; complete in
+// controls/ComponentClass.h, for the classes' own sources and the form reader.
+template <class T> struct TComponentClassOf;
 
 // An event handler: the program's method that the framework calls, with the control that
 // caused the event as Sender.
@@ -67,6 +70,9 @@ class TControl : public TComponent
     // The bounds, font, colour, accessible name and tab order that every control shares are
     // not taken back by a failed event.
     using TEditTransactionRole = THoldsNothingToTakeBack<TControl>;
+    // What every description may say of a control: its bounds, tab order, colour, font and
+    // accessible name.
+    static const TComponentClassOf<TControl> Class;
 
     ~TControl() override;
 

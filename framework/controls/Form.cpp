@@ -1,8 +1,9 @@
 #include "controls/Form.h"
 
 #include "controls/Accessibility.h"
+#include "controls/CaptionAndModalResultPart.h"
+#include "controls/ComponentClass.h"
 #include "controls/ControlWidget.h"
-#include "controls/EditTransactionPart.h"
 #include "qt/Conversions.h"
 #include "system/WindowManager.h"
 
@@ -462,35 +463,37 @@ std::vector<TControl*> TabOrderOf(const TForm& form)
     return order;
 }
 
+std::unique_ptr<TEditTransactionPart> TForm::BeginEdits()
+{
+    return std::make_unique<TCaptionAndModalResultPart<TForm>>(*this);
+}
+
 namespace
 {
 
-class TFormPart final : public TEditTransactionPart
+// OldCreateOrder, PixelsPerInch and TextHeight record how a window was designed, for a
+// screen of PixelsPerInch and a font whose text is TextHeight pixels high. They are read for
+// the format's sake only: a description that sets them reads, and the form keeps their
+// values, but they change nothing. The description's pixels are taken as the window system's
+// device-independent pixels whatever PixelsPerInch says, and the window system's own scale
+// makes them larger on a dense screen; the framework's forms have no creation handlers whose
+// order OldCreateOrder could choose.
+struct TFormProperties : TPropertiesOf<TForm>
 {
-  public:
-    explicit TFormPart(TForm& form)
-        : form_(form), caption_(form.Caption()), modalResult_(form.ModalResult())
-    {
-    }
-
-    void TakeBack() override
-    {
-        if (form_.Caption() != caption_)
-        {
-            form_.SetCaption(caption_);
-        }
-        form_.SetModalResult(modalResult_);
-    }
-
-  private:
-    TForm& form_;
-    std::string caption_;
-    TModalResult modalResult_;
+    static constexpr TPropertyRow Rows[] = {
+        CaptionProperty<TForm>(),
+        Property("Icon",
+                 [](TForm& form, const TPropertyValue& value) { form.SetIcon(value.Icon()); }),
+        Property("OldCreateOrder", [](TForm& form, const TPropertyValue& value)
+                 { form.SetOldCreateOrder(value.Boolean()); }),
+        Property("PixelsPerInch", [](TForm& form, const TPropertyValue& value)
+                 { form.SetPixelsPerInch(value.Integer(1, 10000)); }),
+        Property("TextHeight", [](TForm& form, const TPropertyValue& value)
+                 { form.SetTextHeight(value.Integer(1, 1000)); }),
+    };
 };
 
 } // namespace
 
-std::unique_ptr<TEditTransactionPart> TForm::BeginEdits()
-{
-    return std::make_unique<TFormPart>(*this);
-}
+constinit const TComponentClassOf<TForm> TForm::Class =
+    DescribeClass<TForm, TControl>(THolds::Controls, TFormProperties::Rows);

@@ -37,6 +37,9 @@ class TForm : public TControl
   public:
     static constexpr std::string_view StaticClassName = "TForm";
     using TEditTransactionRole = TJoinsEditTransaction<TForm>;
+    // What the description of a form may say of it beyond what it says of any control. A
+    // description cannot place a form: each form is made by its own class.
+    static const TComponentClassOf<TForm> Class;
 
     TForm();
     ~TForm() override;
@@ -52,11 +55,8 @@ class TForm : public TControl
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult result) { modalResult_ = result; }
 
-    // Values of the stored description that record how the window was designed: for a
-    // screen of PixelsPerInch and a font whose text is TextHeight pixels high. They are read
-    // and kept for the format's sake only and change nothing: the description's pixels are
-    // taken as they stand, and the window system's own scale makes them larger on a dense
-    // screen.
+    // Values of the stored description that record how the window was designed, kept for
+    // the format's sake only: they change nothing (the form's class row says why).
     bool OldCreateOrder() const { return oldCreateOrder_; }
     void SetOldCreateOrder(bool oldCreateOrder) { oldCreateOrder_ = oldCreateOrder; }
     int PixelsPerInch() const { return pixelsPerInch_; }

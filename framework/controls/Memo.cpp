@@ -1,6 +1,7 @@
 #include "controls/Memo.h"
 
 #include "controls/Accessibility.h"
+#include "controls/ComponentClass.h"
 #include "controls/ControlWidget.h"
 #include "controls/PlainTextTransaction.h"
 #include "qt/Conversions.h"
@@ -334,3 +335,6 @@ std::unique_ptr<TEditTransactionPart> TMemo::BeginEdits()
 {
     return std::make_unique<TMemoTransaction>(editor_);
 }
+
+constinit const TComponentClassOf<TMemo> TMemo::Class =
+    DescribeClass<TMemo, TControl>(THolds::NoControls, {});

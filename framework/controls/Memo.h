@@ -14,6 +14,9 @@ class TMemo : public TControl
   public:
     static constexpr std::string_view StaticClassName = "TMemo";
     using TEditTransactionRole = TJoinsEditTransaction<TMemo>;
+    // A description says nothing of a memo beyond what it says of any control: its lines
+    // start empty.
+    static const TComponentClassOf<TMemo> Class;
 
     explicit TMemo(TControl* parent = nullptr);
     ~TMemo() override;

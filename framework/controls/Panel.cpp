@@ -1,6 +1,7 @@
 #include "controls/Panel.h"
 
 #include "controls/Accessibility.h"
+#include "controls/ComponentClass.h"
 #include "controls/ControlWidget.h"
 
 #include <QFrame>
@@ -15,3 +16,6 @@ TPanel::TPanel(TControl* parent)
     SetColor(TColor::clBtnFace);
     SetParent(parent);
 }
+
+constinit const TComponentClassOf<TPanel> TPanel::Class =
+    DescribeClass<TPanel, TControl>(THolds::Controls, {});

@@ -8,6 +8,9 @@ class TPanel : public TControl
   public:
     static constexpr std::string_view StaticClassName = "TPanel";
     using TEditTransactionRole = THoldsNothingToTakeBack<TPanel>;
+    // A description says nothing of a panel beyond what it says of any control, and places
+    // other controls on it.
+    static const TComponentClassOf<TPanel> Class;
 
     explicit TPanel(TControl* parent = nullptr);
 

@@ -2,19 +2,18 @@
 
 #include <string>
 
-// What is at a path where a server of the local machine should listen, such as a Wayland
-// compositor at its display's socket.
-enum class TLocalSocket
+// What is found at a path where a local socket is looked for.
+enum class TLocalSocketState
 {
     // Nothing is there.
     Missing,
-    // Something other than a socket is there.
+    // A file that is no socket.
     NoSocket,
-    // A socket is there, but it refuses every connection: its server has ended, and the
-    // socket stayed behind as a file.
-    NothingListens,
-    // A socket that takes a connection, or one that could not be tried.
-    Listens,
+    // A socket that refuses every connection: its server has ended and left it behind.
+    NobodyListens,
+    // A socket that took the connection, or one whose answer tells nothing more.
+    Answers,
 };
 
-TLocalSocket ProbeLocalSocket(const std::string& path);
+// Looks at path and tries one connection there, which is closed at once.
+TLocalSocketState ProbeLocalSocket(const std::string& path);

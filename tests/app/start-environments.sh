@@ -92,8 +92,8 @@ refuses() {
     fi
 }
 
-# A start that must show the window: once it is mapped, another client destroys it, which
-# the program takes for a close, and it ends with status 0.
+# A start that must show the window and say nothing: once it is mapped, another client
+# destroys it, which the program takes for a close, and it ends with status 0.
 shows() {
     local what=$1 display=$2
     shift 2
@@ -114,6 +114,9 @@ shows() {
     if [[ $status -ne 0 ]]; then
         fail "$what: status $status after the window was closed; stderr:"
         cat "$work/err"
+    elif [[ -s "$work/err" ]]; then
+        fail "$what: a good start said something on stderr:"
+        cat "$work/err"
     else
         echo "ok: $what"
     fi
@@ -131,6 +134,11 @@ done
 shows "QT_SCALE_FACTOR=''" "$DISPLAY_OF_plain" env QT_SCALE_FACTOR=
 shows "QT_SCREEN_SCALE_FACTORS=';;;'" "$DISPLAY_OF_plain" env "QT_SCREEN_SCALE_FACTORS=;;;"
 shows "the key in XAUTHORITY" "$DISPLAY_OF_locked" env XAUTHORITY="$work/key"
+# Without XDG_RUNTIME_DIR Qt takes a runtime folder of its own and says so; the program keeps
+# that quiet.
+mkdir -m 700 "$work/runtime"
+shows "XDG_RUNTIME_DIR unset" "$DISPLAY_OF_plain" env -u XDG_RUNTIME_DIR
+shows "XDG_RUNTIME_DIR set" "$DISPLAY_OF_plain" env XDG_RUNTIME_DIR="$work/runtime"
 
 refuses "an 8-bit PseudoColor screen" \
     "$window: the display DISPLAY=$DISPLAY_OF_eight has a colour depth of 8 bits; the program needs at least 15" \

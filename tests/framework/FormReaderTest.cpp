@@ -4,10 +4,12 @@
 #include "TestGauge.h"
 #include "application/Application.h"
 #include "controls/Button.h"
+#include "controls/ComponentClass.h"
 #include "controls/Memo.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,7 +18,8 @@
 namespace
 {
 
-// The smallest form class that has a field of each kind the reader fills and one method.
+// The smallest form class that has a field of each kind the reader fills and one method, and
+// that makes the tests' own control class known to its description.
 class TReaderForm : public TForm
 {
   public:
@@ -31,6 +34,7 @@ class TReaderForm : public TForm
             "TReaderForm",
             {PUBLISHED_FIELD(&TReaderForm::Memo1), PUBLISHED_FIELD(&TReaderForm::Button1)},
             {PUBLISHED_METHOD(&TReaderForm::Clicked)},
+            {PublishedClass<TTestGauge>()},
         };
         return table;
     }
@@ -57,10 +61,11 @@ std::string Form(const std::string& body)
 
 } // namespace
 
-// A class that the program registers in its own files is read like the framework's own: its
-// properties, the shared Caption and those of the classes it derives from, and the controls
-// it holds; a value out of its range is refused at its place.
-TEST(FormReader, BuildsAControlOfAClassTheProgramRegisters)
+// A class of the program's own, described in its own files and named by the form class, is
+// read like the framework's own: its properties, the shared Caption and those of the classes
+// it derives from, and the controls it holds; a value out of its range is refused at its
+// place.
+TEST(FormReader, BuildsAControlOfAClassThatTheFormMakesKnown)
 {
     const auto form = Read(Form("  G: TTestGauge {\n"
                                 "    Left = 4 Caption = \"Füllstand\" Level = 7\n"
@@ -74,8 +79,13 @@ TEST(FormReader, BuildsAControlOfAClassTheProgramRegisters)
     EXPECT_EQ(gauge->Left(), 4);
     EXPECT_EQ(gauge->Caption(), "Füllstand");
     EXPECT_EQ(gauge->Level(), 7);
+    // It is drawn as the panel it derives from, inside the form's window.
+    const QFrame& frame = WidgetAs<QFrame>(*gauge);
+    EXPECT_EQ(frame.frameStyle(), QFrame::Panel | QFrame::Raised);
+    EXPECT_EQ(frame.parentWidget(), &WidgetOf(*form));
     ASSERT_NE(form->Memo1, nullptr);
     EXPECT_EQ(form->Memo1->Parent(), gauge);
+    EXPECT_EQ(WidgetOf(*form->Memo1).parentWidget(), &frame);
 
     try
     {
@@ -85,6 +95,41 @@ TEST(FormReader, BuildsAControlOfAClassTheProgramRegisters)
     catch (const EFormError& error)
     {
         EXPECT_STREQ(error.what(), "TREADERFORM:2:27: the number 11 is not between 0 and 10");
+    }
+}
+
+// The classes that a description may use beyond the framework's are those its form class
+// makes known: another form's description does not reach them, and a class of the program's
+// that takes the name of another known class is refused, not silently passed over.
+TEST(FormReader, KnowsTheProgramsClassesOnlyThroughItsFormClass)
+{
+    TReaderForm plain;
+    TPublishedTable withoutGauge = TReaderForm::Published();
+    withoutGauge.Classes.clear();
+    try
+    {
+        ReadFormText(plain, withoutGauge, Resource, Form("  G: TTestGauge {}\n" + Fields));
+        FAIL() << "a class that the form does not name was made";
+    }
+    catch (const EFormError& error)
+    {
+        EXPECT_STREQ(error.what(), "TREADERFORM:2:6: unknown component class 'TTestGauge'");
+    }
+
+    static constexpr TComponentClass AnotherButton{
+        "TButton", &TControl::Class, MakeControl<TButton>, false, {}};
+    TPublishedTable impostor = TReaderForm::Published();
+    impostor.Classes.push_back(&AnotherButton);
+    TReaderForm form;
+    try
+    {
+        ReadFormText(form, impostor, Resource, Form(Fields));
+        FAIL() << "one of two classes of one name was taken";
+    }
+    catch (const EFormError& error)
+    {
+        EXPECT_STREQ(error.what(), "TREADERFORM:3:12: two component classes known to "
+                                   "TReaderForm are named 'TButton'");
     }
 }
 

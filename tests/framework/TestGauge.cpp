@@ -1,7 +1,7 @@
 #include "TestGauge.h"
 
+#include "controls/ComponentClass.h"
 #include "controls/EditTransactionPart.h"
-#include "reader/builder/ComponentClasses.h"
 
 namespace
 {
@@ -26,17 +26,14 @@ class TGaugePart final : public TEditTransactionPart
     int level_;
 };
 
-struct TGaugeDescription : TPropertiesOf<TTestGauge>
+struct TGaugeProperties : TPropertiesOf<TTestGauge>
 {
-    static constexpr TPropertyInfo Properties[] = {
+    static constexpr TPropertyRow Rows[] = {
         CaptionProperty<TTestGauge>(),
-        Property("Level",
-                 [](TTestGauge& gauge, const TValueNode& value, const TPropertyReader& reader)
-                 { gauge.SetLevel(reader.Integer(value, 0, 10)); }),
+        Property("Level", [](TTestGauge& gauge, const TPropertyValue& value)
+                 { gauge.SetLevel(value.Integer(0, 10)); }),
     };
 };
-
-const TRegisteredClass<TTestGauge, TPanel> Registered(TGaugeDescription::Properties, true);
 
 } // namespace
 
@@ -44,3 +41,6 @@ std::unique_ptr<TEditTransactionPart> TTestGauge::BeginEdits()
 {
     return std::make_unique<TGaugePart>(*this);
 }
+
+constinit const TComponentClassOf<TTestGauge> TTestGauge::Class =
+    DescribeClass<TTestGauge, TPanel>(THolds::Controls, TGaugeProperties::Rows);

@@ -5,12 +5,12 @@
 
 QPushButton& PushButtonOf(const TButton& button)
 {
-    return dynamic_cast<QPushButton&>(WidgetOf(button));
+    return WidgetAs<QPushButton>(button);
 }
 
 QPlainTextEdit& EditorOf(const TMemo& memo)
 {
-    return dynamic_cast<QPlainTextEdit&>(WidgetOf(memo));
+    return WidgetAs<QPlainTextEdit>(memo);
 }
 
 void Press(const TButton& button)

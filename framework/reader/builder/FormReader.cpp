@@ -1,8 +1,10 @@
 #include "reader/builder/FormReader.h"
 
+#include "controls/ComponentClass.h"
 #include "controls/Form.h"
+#include "controls/FrameworkClasses.h"
 #include "qt/Conversions.h"
-#include "reader/builder/ComponentClasses.h"
+#include "reader/builder/PropertyReader.h"
 #include "reader/syntax/FormLexer.h"
 #include "reader/syntax/FormParser.h"
 
@@ -15,8 +17,7 @@
 class TFormBuilder
 {
   public:
-    TFormBuilder(TForm& form, const TPublishedTable& published)
-        : form_(form), published_(published), reader_(form, published)
+    TFormBuilder(TForm& form, const TPublishedTable& published) : form_(form), published_(published)
     {
     }
 
@@ -27,14 +28,9 @@ class TFormBuilder
             FailAt(root.ClassWhere, "the description is of class '" + root.ClassName +
                                         "', but the form is a " + published_.ClassName);
         }
-        const TComponentClassInfo* formClass = FindComponentClass(TForm::StaticClassName);
-        if (formClass == nullptr)
-        {
-            throw std::logic_error("TForm is missing from the class table");
-        }
         form_.SetName(root.Name);
         names_.insert(root.Name);
-        SetProperties(form_, *formClass, published_.ClassName, root.Properties);
+        SetProperties(form_, ClassOf<TForm>(), published_.ClassName, root.Properties);
         for (const TComponentNode& child : root.Children)
         {
             BuildControl(child, form_);
@@ -46,7 +42,7 @@ class TFormBuilder
   private:
     void BuildControl(const TComponentNode& node, TControl& parent)
     {
-        const TComponentClassInfo* info = FindComponentClass(node.ClassName);
+        const TComponentClass* info = FindClass(node);
         if (info == nullptr)
         {
             FailAt(node.ClassWhere, "unknown component class '" + node.ClassName + "'");
@@ -73,13 +69,44 @@ class TFormBuilder
         }
     }
 
-    void SetProperties(TComponent& component, const TComponentClassInfo& info,
+    // The class that node names: the framework's own, or a class of the program's that the
+    // form class makes known, through a field or by name. Two classes of one name are refused,
+    // since the reader would make a control of the one that the program may not have meant.
+    const TComponentClass* FindClass(const TComponentNode& node) const
+    {
+        const std::string& name = node.ClassName;
+        const TComponentClass* found = FindFrameworkClass(name);
+        const auto consider = [&](const TComponentClass& candidate)
+        {
+            if (candidate.Name != name || &candidate == found)
+            {
+                return;
+            }
+            if (found != nullptr)
+            {
+                FailAt(node.ClassWhere, "two component classes known to " + published_.ClassName +
+                                            " are named '" + name + "'");
+            }
+            found = &candidate;
+        };
+        for (const TPublishedTable::Field& field : published_.Fields)
+        {
+            consider(*field.Class);
+        }
+        for (const TComponentClass* programClass : published_.Classes)
+        {
+            consider(*programClass);
+        }
+        return found;
+    }
+
+    void SetProperties(TComponent& component, const TComponentClass& info,
                        const std::string& className, const std::vector<TPropertyNode>& properties)
     {
         std::set<std::string> seen;
         for (const TPropertyNode& property : properties)
         {
-            const TPropertyInfo* setter = FindProperty(info, property.Name);
+            const TPropertyRow* setter = info.FindProperty(property.Name);
             if (setter == nullptr)
             {
                 FailAt(property.Where, className + " has no property '" + property.Name + "'");
@@ -88,7 +115,7 @@ class TFormBuilder
             {
                 FailAt(property.Where, "the property '" + property.Name + "' is set twice");
             }
-            setter->Assign(component, property.Value, reader_);
+            setter->Assign(component, TPropertyReader(form_, published_, property.Value));
         }
     }
 
@@ -102,7 +129,8 @@ class TFormBuilder
         if (!field->Assign(form_, component))
         {
             FailAt(node.ClassWhere, "the field '" + node.Name + "' of " + published_.ClassName +
-                                        " is a " + field->ClassName + ", not a " + node.ClassName);
+                                        " is a " + std::string(field->Class->Name) + ", not a " +
+                                        node.ClassName);
         }
         filled_.insert(node.Name);
     }
@@ -121,7 +149,6 @@ class TFormBuilder
 
     TForm& form_;
     const TPublishedTable& published_;
-    TPropertyReader reader_;
     std::set<std::string> names_;
     std::set<std::string> filled_;
 };

@@ -1,5 +1,6 @@
 #include "reader/builder/PropertyReader.h"
 
+#include "base/Lookup.h"
 #include "reader/builder/Published.h"
 #include "reader/syntax/Utf8.h"
 
@@ -29,33 +30,50 @@ std::string TPropertyReader::DescribeKind(std::size_t index)
     return Kinds[index];
 }
 
-int TPropertyReader::Integer(const TValueNode& value, int minimum, int maximum) const
+int TPropertyReader::Integer(int minimum, int maximum) const
 {
-    const long long number = Expect<TIntegerValue>(value).Number;
+    const long long number = Expect<TIntegerValue>().Number;
     if (number < minimum || number > maximum)
     {
-        FailAt(value.Where, "the number " + std::to_string(number) + " is not between " +
-                                std::to_string(minimum) + " and " + std::to_string(maximum));
+        Refuse("the number " + std::to_string(number) + " is not between " +
+               std::to_string(minimum) + " and " + std::to_string(maximum));
     }
     return static_cast<int>(number);
 }
 
-std::string TPropertyReader::String(const TValueNode& value) const
+std::string TPropertyReader::String() const
 {
-    return Expect<TStringValue>(value).Text;
+    return Expect<TStringValue>().Text;
 }
 
-bool TPropertyReader::Boolean(const TValueNode& value) const
+bool TPropertyReader::Boolean() const
 {
-    return Identifier<bool>(value, Booleans, "True or False");
+    return Identifier<bool>(Booleans, "True or False");
 }
 
-TFontStyles TPropertyReader::FontStyles(const TValueNode& value) const
+const std::string& TPropertyReader::IdentifierName() const
+{
+    return Expect<TIdentifierValue>().Name;
+}
+
+void TPropertyReader::Refuse(const std::string& problem) const
+{
+    FailAt(value_.Where, problem);
+}
+
+TFontStyles TPropertyReader::FontStyles() const
 {
     TFontStyles styles;
-    for (const TValueItem& item : Expect<TSetValue>(value).Names)
+    for (const TValueItem& item : Expect<TSetValue>().Names)
     {
-        if (!styles.insert(Lookup<TFontStyle>(item, FontStyleNames, "a font style")).second)
+        // Each name of the set is pointed at where it stands.
+        const TNamedValue<TFontStyle>* style =
+            FindEntry(FontStyleNames, item.Text, &TNamedValue<TFontStyle>::Name);
+        if (style == nullptr)
+        {
+            FailAt(item.Where, "'" + item.Text + "' is not a font style");
+        }
+        if (!styles.insert(style->Value).second)
         {
             FailAt(item.Where, "'" + item.Text + "' appears twice in the set");
         }
@@ -63,12 +81,12 @@ TFontStyles TPropertyReader::FontStyles(const TValueNode& value) const
     return styles;
 }
 
-TIcon TPropertyReader::Icon(const TValueNode& value) const
+TIcon TPropertyReader::Icon() const
 {
-    const std::vector<TValueItem>& rows = Expect<TLinesValue>(value).Lines;
+    const std::vector<TValueItem>& rows = Expect<TLinesValue>().Lines;
     if (rows.size() != TIcon::Size)
     {
-        FailAt(value.Where, "an icon has 32 rows, found " + std::to_string(rows.size()));
+        Refuse("an icon has 32 rows, found " + std::to_string(rows.size()));
     }
     TIcon icon;
     for (const TValueItem& row : rows)
@@ -96,13 +114,13 @@ TIcon TPropertyReader::Icon(const TValueNode& value) const
     return icon;
 }
 
-TNotifyEvent TPropertyReader::Method(const TValueNode& value) const
+TNotifyEvent TPropertyReader::Method() const
 {
-    const std::string& name = Expect<TIdentifierValue>(value).Name;
+    const std::string& name = IdentifierName();
     const TPublishedTable::Method* method = published_.FindMethod(name);
     if (method == nullptr)
     {
-        FailAt(value.Where, published_.ClassName + " has no published method '" + name + "'");
+        Refuse(published_.ClassName + " has no published method '" + name + "'");
     }
     return method->Bind(form_);
 }

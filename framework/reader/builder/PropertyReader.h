@@ -1,56 +1,46 @@
 #pragma once
 
 #include "base/Graphics.h"
-#include "base/Lookup.h"
-#include "base/NamedValue.h"
-#include "controls/Control.h"
+#include "controls/ComponentClass.h"
 #include "reader/syntax/FormTree.h"
 
-#include <span>
 #include <string>
-#include <string_view>
 #include <variant>
 
 struct TPublishedTable;
 class TForm;
 
-// Turns the values of a description into the framework's values, and refuses any value that
-// does not fit with an error naming its place.
-class TPropertyReader
+// Reads the value that a description gives one property of a component of form as the kind
+// that the property takes, and refuses any value that does not fit with an error naming its
+// place.
+class TPropertyReader final : public TPropertyValue
 {
   public:
-    TPropertyReader(TForm& form, const TPublishedTable& published)
-        : form_(form), published_(published)
+    TPropertyReader(TForm& form, const TPublishedTable& published, const TValueNode& value)
+        : form_(form), published_(published), value_(value)
     {
     }
 
-    int Integer(const TValueNode& value, int minimum, int maximum) const;
-    std::string String(const TValueNode& value) const;
-    bool Boolean(const TValueNode& value) const;
-    TFontStyles FontStyles(const TValueNode& value) const;
-    TIcon Icon(const TValueNode& value) const;
-    // The published method of the form that value names, bound to the form.
-    TNotifyEvent Method(const TValueNode& value) const;
-
-    // The value that the identifier stands for; what names the kind of value in messages.
-    template <class T>
-    T Identifier(const TValueNode& value, std::span<const TNamedValue<T>> table,
-                 std::string_view what) const
-    {
-        return Lookup(TValueItem{Expect<TIdentifierValue>(value).Name, value.Where}, table, what);
-    }
+    int Integer(int minimum, int maximum) const override;
+    std::string String() const override;
+    bool Boolean() const override;
+    TFontStyles FontStyles() const override;
+    TIcon Icon() const override;
+    TNotifyEvent Method() const override;
 
   private:
+    const std::string& IdentifierName() const override;
+    [[noreturn]] void Refuse(const std::string& problem) const override;
+
     // The value's data as the kind the property takes; any other kind is refused.
-    template <class Kind> static const Kind& Expect(const TValueNode& value)
+    template <class Kind> const Kind& Expect() const
     {
-        const Kind* data = std::get_if<Kind>(&value.Value);
+        const Kind* data = std::get_if<Kind>(&value_.Value);
         if (data == nullptr)
         {
             using TKinds = decltype(TValueNode::Value);
-            FailAt(value.Where, "expected " +
-                                    DescribeKind(TKinds(std::in_place_type<Kind>).index()) +
-                                    ", found " + DescribeKind(value.Value.index()));
+            Refuse("expected " + DescribeKind(TKinds(std::in_place_type<Kind>).index()) +
+                   ", found " + DescribeKind(value_.Value.index()));
         }
         return *data;
     }
@@ -58,19 +48,7 @@ class TPropertyReader
     // messages name it.
     static std::string DescribeKind(std::size_t index);
 
-    // The value that one identifier, standing alone or in a set, stands for.
-    template <class T>
-    static T Lookup(const TValueItem& item, std::span<const TNamedValue<T>> table,
-                    std::string_view what)
-    {
-        const TNamedValue<T>* identifier = FindEntry(table, item.Text, &TNamedValue<T>::Name);
-        if (identifier == nullptr)
-        {
-            FailAt(item.Where, "'" + item.Text + "' is not " + std::string(what));
-        }
-        return identifier->Value;
-    }
-
     TForm& form_;
     const TPublishedTable& published_;
+    const TValueNode& value_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Lookup.h"
+#include "controls/ComponentClass.h"
 #include "controls/Control.h"
 
 #include <functional>
@@ -11,15 +12,21 @@
 class TForm;
 
 // What a form class makes known to its stored description: the fields that the reader fills
-// with the components of the same name, and the methods that events may name. Each form class
-// declares one such table, built with PUBLISHED_FIELD and PUBLISHED_METHOD, which take each
-// name from its member, so that it is written once.
+// with the components of the same name, the methods that events may name, and the control
+// classes of the program's own that the description may use beside the framework's. Each form
+// class declares one such table, built with PUBLISHED_FIELD and PUBLISHED_METHOD, which take
+// each name from its member, so that it is written once.
+//
+// A class of a field is known to the description already; Classes names those that the
+// description uses for controls without a field. The table refers to each of these classes'
+// rows, so that the linker keeps every class that the form's description may name.
 struct TPublishedTable
 {
     struct Field
     {
         std::string Name;
-        std::string ClassName;
+        // The class of the field, whose row names it.
+        const TComponentClass* Class = nullptr;
         // Stores component in the field; false if it is not of the field's class.
         std::function<bool(TForm&, TComponent&)> Assign;
     };
@@ -34,6 +41,7 @@ struct TPublishedTable
     std::string ClassName;
     std::vector<Field> Fields;
     std::vector<Method> Methods;
+    std::vector<const TComponentClass*> Classes{};
 
     const Field* FindField(std::string_view name) const
     {
@@ -49,7 +57,7 @@ struct TPublishedTable
 template <class Form, class Component>
 TPublishedTable::Field PublishedField(std::string name, Component* Form::*field)
 {
-    return {std::move(name), std::string(Component::StaticClassName),
+    return {std::move(name), &ClassOf<Component>(),
             [field](TForm& form, TComponent& component)
             {
                 auto* typed = dynamic_cast<Component*>(&component);
@@ -71,6 +79,12 @@ TPublishedTable::Method PublishedMethod(std::string name, void (Form::*method)(T
                 Form& typed = dynamic_cast<Form&>(form);
                 return [&typed, method](TObject* sender) { (typed.*method)(sender); };
             }};
+}
+
+// A control class of the program's own, made known to the form's description.
+template <class T> const TComponentClass* PublishedClass()
+{
+    return &ClassOf<T>();
 }
 
 // The name of a member as the macros below are given it, "&TForm1::Button1": what follows its
