@@ -1,6 +1,7 @@
 #include "TestWindowSystem.h"
 
 #include "application/TakeDownDeadline.h"
+#include "system/ProgramFonts.h"
 
 #include <QByteArray>
 #include <QMessageBox>
@@ -20,6 +21,7 @@ int RunTestsOnWindowSystem(int argc, char** argv)
     // The application lives in this frame, so that it goes before Qt's own globals; its
     // take-down is held to the same limit as the program's.
     std::optional<QApplication> application(std::in_place, argc, argv);
+    LoadProgramFonts();
     const int result = RUN_ALL_TESTS();
     const TEndDeadline deadline = TakeDownDeadline(result);
     application.reset();
