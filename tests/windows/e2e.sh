@@ -5,11 +5,12 @@
 # start's one line, the window at its designed place and size, a press that adds the result,
 # Alt+C that ends it with status 0; with screenshots. The folder under test is the one that
 # the zip and the installer hold, laid out by the build's install.
-# Usage: e2e.sh BUILD_DIR VERSION SCREENSHOT_DIR
+# Usage: e2e.sh x86_64|i686 BUILD_DIR VERSION SCREENSHOT_DIR
 set -uo pipefail
-BUILD=$1
-VERSION=$2
-SCREENSHOTS=$3
+ARCH=$1
+BUILD=$2
+VERSION=$3
+SCREENSHOTS=$4
 E2E_DIR=$(cd "$(dirname "$0")/../e2e" && pwd)
 export LC_ALL=C.UTF-8
 unset LANGUAGE
@@ -21,6 +22,8 @@ DESIGNED_FRAME="469 262 429 254"
 # A Wine prefix of the test's own, so that nothing of an earlier run or of the user's own
 # Wine counts; its wineserver, and every program in it, ends with the test.
 export WINEPREFIX=$E2E_WORK/wine WINEDEBUG=-all
+# The 32-bit program in a prefix of 32-bit Windows alone.
+[[ $ARCH == i686 ]] && export WINEARCH=win32
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
 stop_wine() {
     wineserver -k 2>/dev/null

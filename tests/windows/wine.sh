@@ -2,10 +2,13 @@
 # Runs a Windows program of the build under Wine, as CMake's cross-compiling emulator: with the
 # folders given before "--" as the places Wine looks for its libraries (Qt's and the compiler's
 # runtime), in a Wine prefix of the build's own, made once, quiet about Wine's own workings.
-# Usage: wine.sh PREFIX FOLDER... -- PROGRAM [ARGUMENT...]
+# A prefix for 32-bit programs is one of 32-bit Windows alone, in which 32-bit Wine runs them
+# as a 32-bit Windows does.
+# Usage: wine.sh PREFIX x86_64|i686 FOLDER... -- PROGRAM [ARGUMENT...]
 set -euo pipefail
 prefix=$1
-shift
+[[ $2 == i686 ]] && export WINEARCH=win32
+shift 2
 path=""
 while [[ $1 != -- ]]; do
     path+="${path:+;}Z:${1//\//\\}"
