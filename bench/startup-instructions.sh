@@ -32,10 +32,12 @@ instructions() {
     awk '/^totals:/ {print $2}' "$out.$pid.1"
 }
 
-# Peak memory in KiB once the window is shown and painted.
+# Peak memory in KiB once the window is shown and painted. The window is found by its class,
+# which Qt takes from the name of the program's file unless told another; the bare window is
+# told the program's.
 peak_memory() {
     PROGRAM=$1
-    start_program >&2
+    RESOURCE_NAME=ziffernreigen start_program >&2
     awk '/VmHWM/ {print $2}' "/proc/$PROGRAM_PID/status"
     kill "$PROGRAM_PID"
     wait "$PROGRAM_PID" 2>/dev/null

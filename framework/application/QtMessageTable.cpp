@@ -9,7 +9,7 @@ namespace
 
 struct TQtWords
 {
-    TQtSays Says;
+    TQtSays Says{};
     // The message holds each of these words, in any case.
     std::string_view Words;
     std::string_view AlsoWords;

@@ -37,7 +37,7 @@ const TBitBtnKindInfo& InfoOf(TBitBtnKind kind)
 
 TBitBtn::TBitBtn(TControl* parent) : TButton(parent)
 {
-    PushButton().setIconSize(QSize(16, 16));
+    PushButtonOf(*this).setIconSize(QSize(16, 16));
 }
 
 class TBitBtn::TBitBtnPart final : public TEditTransactionPart
@@ -45,7 +45,7 @@ class TBitBtn::TBitBtnPart final : public TEditTransactionPart
   public:
     TBitBtnPart(TBitBtn& button, std::unique_ptr<TEditTransactionPart> buttonPart)
         : button_(button), buttonPart_(std::move(buttonPart)), kind_(button.kind_),
-          glyph_(button.PushButton().icon())
+          glyph_(PushButtonOf(button).icon())
     {
     }
 
@@ -54,7 +54,7 @@ class TBitBtn::TBitBtnPart final : public TEditTransactionPart
     void TakeBack() override
     {
         button_.kind_ = kind_;
-        button_.PushButton().setIcon(glyph_);
+        PushButtonOf(button_).setIcon(glyph_);
         buttonPart_->TakeBack();
     }
 
@@ -83,7 +83,7 @@ void TBitBtn::SetKind(TBitBtnKind kind)
     }
     SetCaption(std::string(info.Caption));
     SetModalResult(info.ModalResult);
-    PushButton().setIcon(QIcon(QString::fromLatin1(info.Glyph)));
+    PushButtonOf(*this).setIcon(QIcon(QString::fromLatin1(info.Glyph)));
 }
 
 void TBitBtn::Click()

@@ -8,10 +8,69 @@
 #include "controls/PushButton.h"
 #include "qt/Conversions.h"
 
-TButton::TButton(TControl* parent)
-    : button_(AdoptWidget(*this, std::make_unique<TPushButton>(WidgetOrNone(parent))))
+#include <QKeyEvent>
+#include <QShortcutEvent>
+
+namespace
 {
-    QObject::connect(&button_, &QPushButton::clicked, &button_,
+
+// Presses the button it watches with Enter, and at once with its Alt letter (PushButton.h).
+class TPushButtonKeys : public QObject
+{
+  public:
+    explicit TPushButtonKeys(QPushButton& button) : QObject(&button), button_(&button)
+    {
+        button.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != button_)
+        {
+            return false;
+        }
+        if (event->type() == QEvent::Shortcut &&
+            !static_cast<QShortcutEvent*>(event)->isAmbiguous())
+        {
+            button_->click();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress)
+        {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && (key->modifiers() == Qt::NoModifier ||
+                          key->modifiers() == Qt::KeypadModifier))
+            {
+                button_->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    QPushButton* button_;
+};
+
+} // namespace
+
+std::unique_ptr<QPushButton> MakePushButton(QWidget* parent)
+{
+    auto button = std::make_unique<QPushButton>(parent);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    // Owned by the button, as its child.
+    new TPushButtonKeys(*button);
+    return button;
+}
+
+TButton::TButton(TControl* parent)
+{
+    QPushButton& button = AdoptWidget(*this, MakePushButton(WidgetOrNone(parent)));
+    QObject::connect(&button, &QPushButton::clicked, &button,
                      [this] { CallEventHandler(*this, [this] { Click(); }); });
     SetColor(TColor::clBtnFace);
     SetParent(parent);
@@ -25,7 +84,7 @@ std::unique_ptr<TEditTransactionPart> TButton::BeginEdits()
 void TButton::SetCaption(std::string caption)
 {
     caption_ = std::move(caption);
-    button_.setText(ToQString(caption_));
+    PushButtonOf(*this).setText(ToQString(caption_));
 }
 
 void TButton::Click()

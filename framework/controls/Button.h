@@ -5,9 +5,6 @@
 
 #include <string>
 
-// The widget that draws a button; complete only inside the framework.
-class TPushButton;
-
 // A push button. The ampersand in its caption marks the letter that Alt presses it with.
 // No button is a default or cancel button: Enter and Space press it only when it has focus.
 class TButton : public TControl
@@ -35,13 +32,10 @@ class TButton : public TControl
     TNotifyEvent OnClick;
 
   protected:
-    TPushButton& PushButton() const { return button_; }
-
     // The button's part: its caption and modal result as the event begins.
     std::unique_ptr<TEditTransactionPart> BeginEdits() override;
 
   private:
-    TPushButton& button_;
     std::string caption_;
     TModalResult modalResult_ = TModalResult::mrNone;
 };

@@ -19,11 +19,17 @@
 #include <memory>
 #include <optional>
 
-// The form's window: it tells the form what the window system does to it.
-class TForm::TWindow : public QWidget
+// Tells the form what the window system does to its window, once Qt's widget has handled
+// it. A filter on Qt's own widget rather than a class of widget of its own: each class
+// derived from a widget carries a table of all of the widget's virtual functions, and the
+// dynamic linker looks up every one of them by name when the program starts.
+class TForm::TWindowEvents : public QObject
 {
   public:
-    explicit TWindow(TForm& form) : form_(&form) {}
+    TWindowEvents(TForm& form, QWidget& window) : QObject(&window), form_(&form), window_(&window)
+    {
+        window.installEventFilter(this);
+    }
 
     // The form is going; nothing may reach it any more.
     void Detach() { form_ = nullptr; }
@@ -36,7 +42,7 @@ class TForm::TWindow : public QWidget
     // window, and its size is Qt's margins as they are.
     QMargins FramePixels() const
     {
-        const QWindow* window = windowHandle();
+        const QWindow* window = window_->windowHandle();
         if (window == nullptr)
         {
             return {};
@@ -69,7 +75,7 @@ class TForm::TWindow : public QWidget
     void WatchFrame()
     {
         // A window that the window system did not make has no frame to watch.
-        const QWindow* window = windowHandle();
+        const QWindow* window = window_->windowHandle();
         if (window == nullptr)
         {
             return;
@@ -89,17 +95,17 @@ class TForm::TWindow : public QWidget
     // is watched anew.
     void RetryMapRequestUntilManaged()
     {
-        if (windowHandle() == nullptr)
+        if (window_->windowHandle() == nullptr)
         {
             return;
         }
         if (mapRequestRetry_ == nullptr)
         {
             mapRequestRetry_ = std::make_unique<TMapRequestRetry>(
-                static_cast<TNativeWindow>(windowHandle()->winId()),
+                static_cast<TNativeWindow>(window_->windowHandle()->winId()),
                 [this]
                 {
-                    const QWindow* window = windowHandle();
+                    const QWindow* window = window_->windowHandle();
                     return window != nullptr && window->isVisible();
                 });
         }
@@ -107,14 +113,39 @@ class TForm::TWindow : public QWidget
     }
 
   protected:
-    bool event(QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const bool handled = QWidget::event(event);
-        if (form_ == nullptr)
+        if (form_ == nullptr || watched != window_)
         {
-            return handled;
+            return false;
         }
         switch (event->type())
+        {
+        case QEvent::Close:
+            // Closed as asked: nothing refuses.
+            static_cast<QCloseEvent*>(event)->accept();
+            form_->WindowClosed();
+            return true;
+        case QEvent::Show:
+        case QEvent::WindowActivate:
+        case QEvent::Move:
+        case QEvent::Resize:
+        // A window manager that hides the window a moment while it frames it (mutter 48)
+        // shows it again with a change of state alone.
+        case QEvent::WindowStateChange:
+            break;
+        default:
+            return false;
+        }
+        // The widget handles the event first, as it does without the filter; the form hears
+        // of it then.
+        const QEvent::Type type = event->type();
+        watched->event(event);
+        if (form_ == nullptr)
+        {
+            return true;
+        }
+        switch (type)
         {
         case QEvent::Show:
             form_->WindowShown();
@@ -122,30 +153,16 @@ class TForm::TWindow : public QWidget
         case QEvent::WindowActivate:
             form_->WindowActivated();
             break;
-        case QEvent::Move:
-        case QEvent::Resize:
-        // A window manager that hides the window a moment while it frames it (mutter 48)
-        // shows it again with a change of state alone.
-        case QEvent::WindowStateChange:
+        default:
             form_->WindowGeometryChanged();
             break;
-        default:
-            break;
         }
-        return handled;
-    }
-
-    void closeEvent(QCloseEvent* event) override
-    {
-        event->accept();
-        if (form_ != nullptr)
-        {
-            form_->WindowClosed();
-        }
+        return true;
     }
 
   private:
     TForm* form_;
+    QWidget* window_;
     std::unique_ptr<TFrameWatch> frameWatch_;
     std::unique_ptr<TMapRequestRetry> mapRequestRetry_;
 };
@@ -200,32 +217,35 @@ QRect FitInside(const QRect& designed, const QRect& area)
 
 } // namespace
 
-TForm::TForm() : window_(AdoptWidget(*this, std::make_unique<TWindow>(*this)))
+TForm::TForm()
+    : windowEvents_(*new TWindowEvents(*this, AdoptWidget(*this, std::make_unique<QWidget>())))
 {
-    window_.setFocusPolicy(Qt::NoFocus);
-    AnnounceAs(window_, TAccessibleRole::Window);
+    QWidget& window = WidgetOf(*this);
+    window.setFocusPolicy(Qt::NoFocus);
+    AnnounceAs(window, TAccessibleRole::Window);
     SetColor(TColor::clBtnFace);
 }
 
 TForm::~TForm()
 {
-    window_.Detach();
+    windowEvents_.Detach();
     // The window vanishes as a whole, then its controls go before it, so that none of them
     // sees its window half gone.
-    window_.hide();
+    WidgetOf(*this).hide();
     DestroyComponents();
 }
 
 void TForm::SetCaption(std::string caption)
 {
     caption_ = std::move(caption);
-    window_.setWindowTitle(ToQString(caption_));
+    WidgetOf(*this).setWindowTitle(ToQString(caption_));
 }
 
 void TForm::SetIcon(TIcon icon)
 {
     icon_ = std::move(icon);
-    window_.setWindowIcon(icon_.Empty() ? QIcon() : QIcon(QPixmap::fromImage(ToQImage(icon_))));
+    WidgetOf(*this).setWindowIcon(icon_.Empty() ? QIcon()
+                                                : QIcon(QPixmap::fromImage(ToQImage(icon_))));
 }
 
 void TForm::Show()
@@ -234,11 +254,11 @@ void TForm::Show()
     {
         PlaceOnScreen();
     }
-    window_.show();
+    WidgetOf(*this).show();
     if (!frameWatched_)
     {
         frameWatched_ = true;
-        window_.WatchFrame();
+        windowEvents_.WatchFrame();
         // Qt may make the frame it draws itself while it shows the window, after the Show
         // event (Qt 6.11 on Wayland does), and no resize follows: the client is fitted to it
         // now. Not on X11, where the frame is the window manager's and comes through the
@@ -249,17 +269,17 @@ void TForm::Show()
             FitClientToFrame(*placement_);
         }
     }
-    window_.RetryMapRequestUntilManaged();
+    windowEvents_.RetryMapRequestUntilManaged();
 }
 
 bool TForm::Visible() const
 {
-    return window_.isVisible();
+    return WidgetOf(*this).isVisible();
 }
 
 void TForm::Close()
 {
-    window_.close();
+    WidgetOf(*this).close();
 }
 
 TControl* TForm::ActiveControl() const
@@ -341,11 +361,12 @@ void TForm::WindowGeometryChanged()
     const TPlacement placement = *placement_;
     // A window manager may keep a window it frames hidden a moment (mutter 48 does): that
     // sizes nothing, unlike maximizing it or filling the screen with it.
-    const Qt::WindowStates state = window_.windowState();
-    if (holdsPlacement_ && window_.isVisible() &&
+    const QWidget& window = WidgetOf(*this);
+    const Qt::WindowStates state = window.windowState();
+    if (holdsPlacement_ && window.isVisible() &&
         (state.testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen) ||
-         std::ranges::none_of(askedClientSizes_, [this](const TClientSize& asked)
-                              { return asked.Near(window_.width(), window_.height()); })))
+         std::ranges::none_of(askedClientSizes_, [&window](const TClientSize& asked)
+                              { return asked.Near(window.width(), window.height()); })))
     {
         holdsPlacement_ = false;
     }
@@ -354,16 +375,16 @@ void TForm::WindowGeometryChanged()
     {
         return;
     }
-    if (window_.isVisible())
+    if (window.isVisible())
     {
-        const QRect outer = window_.frameGeometry();
+        const QRect outer = window.frameGeometry();
         StoreBounds(outer.x(), outer.y(), outer.width(), outer.height());
     }
 }
 
 bool TForm::FitClientToFrame(const TPlacement& placed)
 {
-    const QMargins frame = window_.FramePixels();
+    const QMargins frame = windowEvents_.FramePixels();
     const int frameWidth = frame.left() + frame.right();
     const int frameHeight = frame.top() + frame.bottom();
     if (frame.isNull() || (frameFitted_ && frameWidth == frameWidth_ && frameHeight == frameHeight_))
@@ -382,14 +403,15 @@ bool TForm::FitClientToFrame(const TPlacement& placed)
 
 bool TForm::KeepPlacedBounds(const TPlacement& placed)
 {
-    if (!frameFitted_ || !window_.isVisible() || askedClientSizes_.empty())
+    const QWidget& window = WidgetOf(*this);
+    if (!frameFitted_ || !window.isVisible() || askedClientSizes_.empty())
     {
         return false;
     }
     // A pixel off is the rounding of a scaled screen.
-    const QPoint offset = window_.frameGeometry().topLeft() - QPoint(placed.Left, placed.Top);
+    const QPoint offset = window.frameGeometry().topLeft() - QPoint(placed.Left, placed.Top);
     const bool atCorner = std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
-    const bool fitted = askedClientSizes_.back().Near(window_.width(), window_.height());
+    const bool fitted = askedClientSizes_.back().Near(window.width(), window.height());
     if (atCorner && fitted)
     {
         return false;
@@ -427,13 +449,13 @@ void TForm::ApplyBounds()
     // screen's pixels, so that on a scaled screen the client area is the one of an unscaled
     // screen, scaled, and the frame just what the window manager draws around it.
     const TClientSize client = ClientSize();
-    window_.move(Left(), Top());
-    window_.resize(client.Width, client.Height);
+    WidgetOf(*this).move(Left(), Top());
+    WidgetOf(*this).resize(client.Width, client.Height);
 }
 
 void TForm::FocusFirstControl()
 {
-    if (window_.focusWidget() != nullptr)
+    if (WidgetOf(*this).focusWidget() != nullptr)
     {
         return;
     }

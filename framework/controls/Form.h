@@ -84,7 +84,7 @@ class TForm : public TControl
     std::unique_ptr<TEditTransactionPart> BeginEdits() override;
 
   private:
-    class TWindow;
+    class TWindowEvents;
 
     // The window's reactions to what the window system tells it.
     void WindowShown();
@@ -122,7 +122,8 @@ class TForm : public TControl
     void PlaceOnScreen();
     void FocusFirstControl();
 
-    TWindow& window_;
+    // Hears what the window system does to the form's window, which is Qt's plain widget.
+    TWindowEvents& windowEvents_;
     TFormOwner* formOwner_ = nullptr;
     std::string caption_;
     TIcon icon_;

@@ -8,7 +8,7 @@
 #include "reader/syntax/FormLexer.h"
 #include "reader/syntax/FormParser.h"
 
-#include <QFile>
+#include <QResource>
 #include <set>
 
 // Makes the components of a parsed description inside a form, in the order they are
@@ -183,14 +183,15 @@ void ReadFormText(TForm& form, const TPublishedTable& published, const std::stri
 void ReadForm(TForm& form, const TPublishedTable& published)
 {
     const std::string label = FormDescriptionLabel(published.ClassName);
-    // The build stores each description under its class's name.
-    QFile file(QStringLiteral(":/forms/") + ToQString(published.ClassName));
-    if (!file.open(QIODevice::ReadOnly))
+    // The build stores each description under its class's name, uncompressed: its bytes are
+    // read where the program holds them, without a file opened on them or a copy.
+    const QResource resource(QStringLiteral(":/forms/") + ToQString(published.ClassName));
+    if (!resource.isValid())
     {
         throw EFormError(label, std::nullopt,
                          "no form description is stored for " + published.ClassName);
     }
-    const QByteArray text = file.readAll();
+    const QByteArray text = resource.uncompressedData();
     ReadFormText(form, published, label,
                  std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
