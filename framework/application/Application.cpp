@@ -86,7 +86,7 @@ void TApplication::ReadAndAdoptForm(std::unique_ptr<TForm> form, const TPublishe
         form.reset();
         // The reader's own words, for the developer whose build stored the description, follow.
         const std::string reason = InUserLanguage(TMessage::UnreadableForm, {error.what()});
-        std::fprintf(stderr, "%s: %s\n", ProgramName(), reason.c_str());
+        WriteErrorLine(ProgramName(), reason);
         Shutdown(EXIT_FAILURE);
         std::exit(EXIT_FAILURE);
     }

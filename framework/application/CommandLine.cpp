@@ -3,6 +3,7 @@
 #include "application/Messages.h"
 #include "application/ProgramIdentity.h"
 #include "system/ProgramInvocation.h"
+#include "system/StandardStreams.h"
 
 #include <cerrno>
 #include <clocale>
@@ -42,7 +43,7 @@ std::string ErrorText(int error)
     {
         const int error = errno;
         const std::string reason = InUserLanguage(TMessage::CannotWriteOutput, {ErrorText(error)});
-        std::fprintf(stderr, "%s: %s\n", ProgramName(), reason.c_str());
+        WriteErrorLine(ProgramName(), reason);
         std::exit(EXIT_FAILURE);
     }
     std::exit(EXIT_SUCCESS);

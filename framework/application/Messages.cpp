@@ -1,5 +1,7 @@
 #include "application/Messages.h"
 
+#include "system/UserLanguage.h"
+
 #include <QString>
 #include <QTranslator>
 #include <algorithm>
@@ -129,10 +131,11 @@ std::string Environment(const char* name)
 }
 
 // The language a locale name or an entry of LANGUAGE names: what stands before its
-// territory, code set or modifier, as in "de" of "de_DE.UTF-8@euro".
+// territory, code set or modifier, as in "de" of "de_DE.UTF-8@euro", or, in the system's
+// own name of a language, before its region, as in "de" of "de-AT".
 std::string_view LanguageOf(std::string_view name)
 {
-    return name.substr(0, name.find_first_of("_.@"));
+    return name.substr(0, name.find_first_of("_.@-"));
 }
 
 // The language the program speaks that name names, if it speaks it.
@@ -209,7 +212,15 @@ TMessageLanguage ChooseMessageLanguage(const TLanguageSettings& settings)
 
 TMessageLanguage UserMessageLanguage()
 {
-    static const TMessageLanguage language = ChooseMessageLanguage(LanguageSettingsOfEnvironment());
+    static const TMessageLanguage language = [] {
+        // Where the system keeps the user's language in its settings, as Windows does, its
+        // programs speak that one.
+        if (const auto system = SystemUserLanguage())
+        {
+            return Spoken(*system).value_or(TMessageLanguage::English);
+        }
+        return ChooseMessageLanguage(LanguageSettingsOfEnvironment());
+    }();
     return language;
 }
 

@@ -6,6 +6,7 @@
 #include "system/ProcessEnd.h"
 #include "system/ProgramInvocation.h"
 #include "system/Sanitizer.h"
+#include "system/StandardStreams.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -184,9 +185,7 @@ void TStartGuard::EndWithOneLine(const std::string& reason)
     lock_.lock();
     phase_ = TStartPhase::Ending;
     StopHolding();
-    const std::string name(ProgramName());
-    std::fprintf(stderr, "%s: %s\n", name.c_str(), reason.c_str());
-    std::fflush(stderr);
+    WriteErrorLine(ProgramName(), reason);
     // The process ends without its exit handlers, and with them the sanitizer's own leak
     // check; a leak found here is reported, and its report ends the process with the
     // sanitizer's status.

@@ -9,6 +9,7 @@
 #include "application/ScreenCheck.h"
 #include "application/StartGuard.h"
 #include "system/ProgramInvocation.h"
+#include "system/ProgramFonts.h"
 
 #include <QApplication>
 
@@ -60,6 +61,7 @@ std::unique_ptr<TWindowSystem> StartWindowSystem()
         guard.HandOver();
     }
     LoadQtTranslations();
+    LoadProgramFonts();
     WatchForDestroyedWindows();
     // Closing a window other than the main form does not end the program.
     QApplication::setQuitOnLastWindowClosed(false);

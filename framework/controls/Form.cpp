@@ -68,8 +68,14 @@ class TForm::TWindow : public QWidget
     // knows it; the window hears of no such change otherwise. The watch goes with the window.
     void WatchFrame()
     {
+        // A window that the window system did not make has no frame to watch.
+        const QWindow* window = windowHandle();
+        if (window == nullptr)
+        {
+            return;
+        }
         frameWatch_ = std::make_unique<TFrameWatch>(
-            static_cast<TNativeWindow>(windowHandle()->winId()),
+            static_cast<TNativeWindow>(window->winId()),
             [this]
             {
                 if (form_ != nullptr)
@@ -83,6 +89,10 @@ class TForm::TWindow : public QWidget
     // is watched anew.
     void RetryMapRequestUntilManaged()
     {
+        if (windowHandle() == nullptr)
+        {
+            return;
+        }
         if (mapRequestRetry_ == nullptr)
         {
             mapRequestRetry_ = std::make_unique<TMapRequestRetry>(

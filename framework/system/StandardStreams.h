@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // Opens each of the standard descriptors 0, 1 and 2 that is closed onto /dev/null. A program
 // started with one of them closed, as some launchers and service managers start programs,
 // would hand that number to the next file it opens, such as the display connection, and a
@@ -13,3 +15,9 @@ void KeepStandardStreamsOpen();
 // write, the write would kill the program before libxcb could report the broken connection
 // that the program tells the user about in its one line.
 void KeepBrokenPipesFromEndingTheProgram();
+
+// Tells the user the program's line "program: reason", such as the one with which a start that
+// fails ends: on standard error, and where that leads nowhere, as for a Windows program started
+// from its Start-menu entry, in a message box that the user closes. It takes no memory of its
+// own, so that it works when memory has run out.
+void WriteErrorLine(std::string_view program, std::string_view reason);

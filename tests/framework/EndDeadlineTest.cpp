@@ -3,9 +3,8 @@
 #include "application/Messages.h"
 
 #include <chrono>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <thread>
 
 namespace
 {
@@ -25,7 +24,7 @@ TEST(EndDeadline, AStuckTakeDownEndsTheProcessWithItsStatus)
                 const TEndDeadline deadline = TakeDownDeadline(status, 1s);
                 for (;;)
                 {
-                    pause();
+                    std::this_thread::sleep_for(1h);
                 }
             },
             testing::ExitedWithCode(status),
@@ -33,16 +32,14 @@ TEST(EndDeadline, AStuckTakeDownEndsTheProcessWithItsStatus)
     }
 }
 
-// One that finishes in time leaves no alarm and no handler behind.
-TEST(EndDeadline, ATakeDownInTimeLeavesTheProcessAlone)
+// One that finishes in time leaves the process running past the limit.
+TEST(EndDeadline, ATakeDownInTimeLeavesTheProcessRunning)
 {
     {
         const TEndDeadline deadline = TakeDownDeadline(3, 1s);
     }
-    EXPECT_EQ(alarm(0), 0U);
-    struct sigaction now = {};
-    sigaction(SIGALRM, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, SIG_DFL);
+    std::this_thread::sleep_for(1500ms);
+    SUCCEED() << "the process outlived the limit";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -26,4 +27,11 @@ void KeepStandardStreamsOpen()
 void KeepBrokenPipesFromEndingTheProgram()
 {
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+void WriteErrorLine(std::string_view program, std::string_view reason)
+{
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(program.size()), program.data(),
+                 static_cast<int>(reason.size()), reason.data());
+    std::fflush(stderr);
 }

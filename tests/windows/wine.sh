@@ -1,0 +1,30 @@
+#!/bin/bash
+# Runs a Windows program of the build under Wine, as CMake's cross-compiling emulator: with the
+# folders given before "--" as the places Wine looks for its libraries (Qt's and the compiler's
+# runtime), in a Wine prefix of the build's own, made once, quiet about Wine's own workings.
+# A prefix for 32-bit programs is one of 32-bit Windows alone, in which 32-bit Wine runs them
+# as a 32-bit Windows does.
+# Usage: wine.sh PREFIX x86_64|i686 FOLDER... -- PROGRAM [ARGUMENT...]
+set -euo pipefail
+prefix=$1
+[[ $2 == i686 ]] && export WINEARCH=win32
+shift 2
+path=""
+while [[ $1 != -- ]]; do
+    path+="${path:+;}Z:${1//\//\\}"
+    shift
+done
+shift
+export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEPATH=$path
+# No menu entries or file associations in the user's desktop, and no offer to install Wine's
+# Mono or Gecko, which the programs here do not use.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
+if [[ ! -f $prefix/system.reg ]]; then
+    mkdir -p "$prefix"
+    # The first of the tests that run at once makes the prefix; the others wait for it.
+    (
+        flock 9
+        [[ -f $prefix/system.reg ]] || env -u DISPLAY wineboot --init >/dev/null 2>&1
+    ) 9>"$prefix.lock"
+fi
+exec wine "$@"
