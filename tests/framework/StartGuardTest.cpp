@@ -40,31 +40,37 @@ class StartGuard : public testing::Test
 // message arrives once, in the order said.
 TEST_F(StartGuard, MessagesOfAnotherThreadReachTheirPlaceOnceAndInOrderThroughTheHandOver)
 {
-    constexpr int count = 4000;
+    // The speaker says this many before the hand-over may begin, and goes on until it has
+    // said as many again after it saw the hand-over done, however the two threads are
+    // scheduled: the hand-over falls inside the stream.
+    constexpr int eachSide = 1000;
     TStartGuard& guard = TStartGuard::OfProcess();
     guard.BeginStart();
     std::atomic<int> said = 0;
+    std::atomic<bool> handedOver = false;
     std::thread speaker(
-        [&said]
+        [&said, &handedOver]
         {
-            for (int message = 0; message < count; ++message)
+            int afterHandOver = 0;
+            for (int message = 0; afterHandOver < eachSide; ++message)
             {
+                const bool wasHandedOver = handedOver.load();
                 qInfo("message %d", message);
                 said.store(message + 1);
+                afterHandOver += wasHandedOver ? 1 : 0;
             }
         });
-    // The hand-over comes in the middle of the stream.
-    while (said.load() < count / 4)
+    while (said.load() < eachSide)
     {
         std::this_thread::yield();
     }
     guard.HandOver();
-    const int saidAtHandOver = said.load();
+    handedOver.store(true);
     speaker.join();
+    const int count = said.load();
 
     EXPECT_EQ(guard.Phase(), TStartPhase::Running);
-    EXPECT_LT(saidAtHandOver, count) << "the hand-over came after the last message";
-    ASSERT_EQ(reached.size(), std::size_t{count});
+    ASSERT_EQ(reached.size(), static_cast<std::size_t>(count));
     for (int message = 0; message < count; ++message)
     {
         ASSERT_EQ(reached[static_cast<std::size_t>(message)], "message " + std::to_string(message));

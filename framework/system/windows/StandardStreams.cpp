@@ -42,13 +42,15 @@ void KeepStandardStreamsOpen()
     {
         return;
     }
+    // freopen reopens the stream itself, so nothing new is left to close; where the console
+    // cannot be opened, the stream leads nowhere, as it did.
     if (!output)
     {
-        [[maybe_unused]] FILE* opened = std::freopen("CONOUT$", "w", stdout);
+        static_cast<void>(std::freopen("CONOUT$", "w", stdout));
     }
     if (!error)
     {
-        [[maybe_unused]] FILE* opened = std::freopen("CONOUT$", "w", stderr);
+        static_cast<void>(std::freopen("CONOUT$", "w", stderr));
     }
 }
 
