@@ -1,8 +1,9 @@
 #!/bin/bash
 # The shipped Windows program end to end under Wine, on an X server of its own with a real
 # window manager, driven from outside with xdotool and read back through the clipboard, as
-# the Linux program's end-to-end tests drive it: its answers on the command line, a failed
-# start's one line, the window at its designed place and size, a press that adds the result,
+# the Linux program's end-to-end tests drive it: its answers on the command line, also in a
+# console, a failed start's one line, in a console, on stderr or in a message box, and under
+# Wine without a display, the window at its designed place and size, a press that adds the result,
 # Alt+C that ends it with status 0; with screenshots. The folder under test is the one that
 # the zip and the installer hold, laid out by the build's install.
 # Usage: e2e.sh x86_64|i686 BUILD_DIR VERSION SCREENSHOT_DIR
