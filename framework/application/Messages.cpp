@@ -71,6 +71,8 @@ constexpr TMessageSource Sources[] = {
     {TMessage::TooFewColourBits,
      QT_TRANSLATE_NOOP("Messages", "the display %1 has a colour depth of %2 bits; the program "
                                    "needs at least %3")},
+    {TMessage::SystemMakesNoWindow,
+     QT_TRANSLATE_NOOP("Messages", "the system makes no window for the program")},
     {TMessage::NoScaleFactor, QT_TRANSLATE_NOOP("Messages", "%1 is no scale factor from %2 to %3")},
     {TMessage::HoldsNoScaleFactor,
      QT_TRANSLATE_NOOP("Messages", "%1 holds %2, no scale factor from %3 to %4")},

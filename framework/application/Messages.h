@@ -33,6 +33,7 @@ enum class TMessage
     PlatformShowsEveryone,
     DisplayOffersNoScreen,
     TooFewColourBits,
+    SystemMakesNoWindow,
     NoScaleFactor,
     HoldsNoScaleFactor,
     TooFewFreeFiles,

@@ -115,8 +115,9 @@ std::string WaylandFault()
     return InUserLanguage(TMessage::WaylandNoCompositor, {named, path});
 }
 
-// Why the X display that DISPLAY names could not be reached.
-std::string XFault()
+} // namespace
+
+std::string XDisplayFault()
 {
     if (Environment("DISPLAY").empty())
     {
@@ -124,8 +125,6 @@ std::string XFault()
     }
     return InUserLanguage(TMessage::DisplayCannotBeOpened, {DisplayIn("DISPLAY")});
 }
-
-} // namespace
 
 std::string NamedDisplay(std::string_view platform)
 {
@@ -161,7 +160,7 @@ std::string DescribeStartFailure(const THeldStart& held, const std::string& fata
     const bool noX = said(TQtSays::NoXDisplay);
     if (noWayland && noX)
     {
-        return InUserLanguage(TMessage::NeitherDisplayOpens, {WaylandFault(), XFault()});
+        return InUserLanguage(TMessage::NeitherDisplayOpens, {WaylandFault(), XDisplayFault()});
     }
     if (noWayland)
     {
@@ -169,7 +168,7 @@ std::string DescribeStartFailure(const THeldStart& held, const std::string& fata
     }
     if (noX)
     {
-        return XFault();
+        return XDisplayFault();
     }
     for (const THeldStart::Message& message : held.Messages)
     {

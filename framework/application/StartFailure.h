@@ -32,6 +32,10 @@ struct THeldStart
 // user's language, when it is not set.
 std::string NamedDisplay(std::string_view platform);
 
+// Why the X display that DISPLAY names could not be reached: none is set, or the one it names
+// cannot be opened; in the user's language.
+std::string XDisplayFault();
+
 // Why the window system could not start, from what it printed while it tried and from fatal,
 // the fatal message of Qt's that ended it (empty when something else ended the process): the
 // display when it could not be reached, the authorization when the display refused it, else

@@ -8,6 +8,7 @@
 #include "application/ScaleFactors.h"
 #include "application/ScreenCheck.h"
 #include "application/StartGuard.h"
+#include "application/WindowMakingCheck.h"
 #include "system/ProgramInvocation.h"
 #include "system/ProgramFonts.h"
 
@@ -51,7 +52,7 @@ std::unique_ptr<TWindowSystem> StartWindowSystem()
         static char* arguments[] = {ProgramName(), nullptr};
         guard.BeginStart();
         application = std::make_unique<TQtWindowSystem>(argumentCount, arguments);
-        for (const auto unusable : {UnusableStartedPlatform, UnusableScreen})
+        for (const auto unusable : {UnusableStartedPlatform, UnusableScreen, UnusableWindowMaking})
         {
             if (const auto refusal = unusable())
             {

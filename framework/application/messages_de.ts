@@ -106,6 +106,10 @@ Opens the program&apos;s window; any other argument is ignored.
         <translation>die Anzeige %1 hat eine Farbtiefe von %2 Bit; das Programm braucht mindestens %3</translation>
     </message>
     <message>
+        <source>the system makes no window for the program</source>
+        <translation>das System erzeugt kein Fenster für das Programm</translation>
+    </message>
+    <message>
         <source>%1 is no scale factor from %2 to %3</source>
         <translation>%1 ist kein Skalierungsfaktor von %2 bis %3</translation>
     </message>

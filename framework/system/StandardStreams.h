@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 // Opens each of the standard descriptors 0, 1 and 2 that is closed onto /dev/null. A program
@@ -15,6 +17,12 @@ void KeepStandardStreamsOpen();
 // write, the write would kill the program before libxcb could report the broken connection
 // that the program tells the user about in its one line.
 void KeepBrokenPipesFromEndingTheProgram();
+
+// Writes text, the program's answer on its command line, to its standard output: into a
+// console in the console's own characters, elsewhere as it is. Returns nothing once all of it
+// is out, else why not, in the system's words and, where the system has them, in the user's
+// language.
+std::optional<std::string> WriteStandardOutput(std::string_view text);
 
 // Tells the user the program's line "program: reason", such as the one with which a start that
 // fails ends: on standard error, and where that leads nowhere, as for a Windows program started

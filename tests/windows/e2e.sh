@@ -1,8 +1,9 @@
 #!/bin/bash
 # The shipped Windows program end to end under Wine, on an X server of its own with a real
 # window manager, driven from outside with xdotool and read back through the clipboard, as
-# the Linux program's end-to-end tests drive it: its answers on the command line, a failed
-# start's one line, the window at its designed place and size, a press that adds the result,
+# the Linux program's end-to-end tests drive it: its answers on the command line, also in a
+# console, a failed start's one line, in a console, on stderr or in a message box, and under
+# Wine without a display, the window at its designed place and size, a press that adds the result,
 # Alt+C that ends it with status 0; with screenshots. The folder under test is the one that
 # the zip and the installer hold, laid out by the build's install.
 # Usage: e2e.sh x86_64|i686 BUILD_DIR VERSION SCREENSHOT_DIR
@@ -83,9 +84,82 @@ expect_eq "$status $(without_cr "$E2E_WORK/err" | wc -l) $(without_cr "$E2E_WORK
     "1 1 ziffernreigen: cannot open the program's window: " \
     "a start without the platform plugin is refused in one line"
 
+# Wine without an X display makes the program no window: the start ends in one line that
+# names the display, as on Linux, not in a crash on the window. Started without any standard
+# handle, as from the Start menu (start /wait), its line would go to a message box, which
+# cannot be shown there: the program still ends with status 1, and nothing of Wine's about a
+# crash is said.
+for display in "-u DISPLAY" DISPLAY=:4711; do
+    status=0
+    env -u WAYLAND_DISPLAY $display wine "$EXE" >"$E2E_WORK/out" 2>"$E2E_WORK/err" </dev/null || status=$?
+    expected="no display is set (DISPLAY is empty)" what="without DISPLAY"
+    [[ $display == DISPLAY=* ]] && expected="the display $display cannot be opened" what="with $display"
+    expect_eq "$status $(without_cr "$E2E_WORK/err")" \
+        "1 ziffernreigen: cannot open the program's window: $expected" "a start $what is refused in one line"
+done
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY wine start /wait /unix "$EXE" >"$E2E_WORK/out" 2>"$E2E_WORK/err" </dev/null ||
+    status=$?
+expect_eq "$status $(without_cr "$E2E_WORK/err")" "1 " \
+    "a start without a display and without a console ends with status 1 and no crash"
+
+# In a console: Wine's own, on a terminal of the test's own (script), wide enough to hold
+# every line whole. cmd hands the program its console as its standard handles; started with
+# none (start /wait), the program attaches to the console it was started from. Wine's console
+# writes its screen's changes as a terminal's control sequences, a blank as a move of the
+# cursor: they are undone before the lines are compared.
+WINDOWS_EXE=$(winepath -w "$EXE" 2>/dev/null)
+export WINDOWS_EXE
+in_console() {
+    script -qec "stty cols 500; env -u DISPLAY -u WAYLAND_DISPLAY wine cmd /c $1 \$WINDOWS_EXE ${2:-}; echo status=\$?" \
+        /dev/null </dev/null 2>&1 |
+        perl -pe 's/\e\[K//g; s/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\r//g' |
+        grep -v '^$'
+}
+for start in "" "start /wait"; do
+    how=${start:-"cmd's console"}
+    [[ -n $start ]] && how="the console attached to"
+    expect_eq "$(in_console "$start" --version)" "ziffernreigen $VERSION
+status=0" "--version in $how"
+    expect_eq "$(in_console "$start" --help | sed -n '1p;$p')" "Usage: ziffernreigen [--help | --version]
+status=0" "--help in $how"
+    expect_eq "$(in_console "$start")" \
+        "ziffernreigen: cannot open the program's window: no display is set (DISPLAY is empty)
+status=1" "a failed start's line in $how"
+done
+
 # The window, on a desktop: the Wine of the runs above, which had no display, ends first.
 wineserver -w
 start_desktop
+
+# Started without a console, a start that fails says its line in a message box titled with
+# the program's name, and ends with status 1 once the box is closed. Wine draws the box's text
+# itself, so that no X client can read it; its trace of message boxes names the text.
+WINEDEBUG=-all,trace+msgbox WINEQT_QPA_PLATFORM=offscreen wine start /wait /unix "$EXE" \
+    >"$E2E_WORK/program.log" 2>"$E2E_WORK/box.log" </dev/null &
+PROGRAM_PID=$!
+E2E_PIDS+=("$PROGRAM_PID")
+find_box() {
+    WINDOW=$(xdotool search --all --onlyvisible --classname '^ziffernreigen\.exe$' 2>/dev/null | head -n1)
+    [[ -n "$WINDOW" ]]
+}
+if await "the message box to appear" find_box; then
+    expect_eq "$(xdotool getwindowname "$WINDOW")" "ziffernreigen" "the message box is titled with the program's name"
+    expect_eq "$(sed -n 's/.*MSGBOX_OnInit L"\(.*\)"\r*$/\1/p' "$E2E_WORK/box.log")" \
+        "cannot open the program's window: the platform offscreen shows the window to nobody" \
+        "the message box says the start's line"
+    # Wine asks the window manager for no frame of its own around the box, so the picture is
+    # the box's window alone.
+    mkdir -p "$SCREENSHOTS"
+    import -window "$WINDOW" "$SCREENSHOTS/windows-message-box.png" &&
+        echo "screenshot: $SCREENSHOTS/windows-message-box.png"
+    # Openbox gives the box the focus only when asked, as a person would by clicking it.
+    xdotool windowactivate "$WINDOW"
+    await "the message box to become active" sh -c "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = $WINDOW ]"
+    press_keys Return
+fi
+wait_for_exit
+expect_eq "$EXIT_STATUS" 1 "closing the message box ends the program with status 1"
 # Wine names the window's class after the program's file.
 find_window() {
     WINDOW=$(xdotool search --all --onlyvisible --classname --name "^ziffernreigen(\.exe)?$" 2>/dev/null | head -n1)

@@ -1,8 +1,10 @@
 #include "system/StandardStreams.h"
 
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -27,6 +29,23 @@ void KeepStandardStreamsOpen()
 void KeepBrokenPipesFromEndingTheProgram()
 {
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+std::optional<std::string> WriteStandardOutput(std::string_view text)
+{
+    // A standard output that cannot take it, such as a full disk, says so at the latest when
+    // the stream is flushed.
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0 &&
+        std::ferror(stdout) == 0)
+    {
+        return std::nullopt;
+    }
+    const int error = errno;
+    // The C library's text in the language of the user's locale, where the C library has it
+    // installed. The window system, which would set the locale, is not started; the program
+    // ends right after the text.
+    std::setlocale(LC_ALL, "");
+    return std::strerror(error);
 }
 
 void WriteErrorLine(std::string_view program, std::string_view reason)

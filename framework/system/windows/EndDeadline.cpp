@@ -9,11 +9,16 @@
 namespace
 {
 
+// A timer queue of the deadline's own, whose thread ends with the deadline. The system's
+// default queue keeps its thread waiting until the process ends, and 32-bit Wine (8.0), ending
+// a process that still had that thread, now and then ended it with a segmentation fault after
+// main had returned, the more often the more loaded the machine was.
+HANDLE queue = nullptr;
 HANDLE timer = nullptr;
 int endStatus = 0;
 std::string endReason;
 
-// On a thread of the system's timer queue, while the program's thread may be stuck.
+// On the thread of the deadline's timer queue, while the program's thread may be stuck.
 void CALLBACK EndNow(PVOID, BOOLEAN)
 {
     WriteErrorLine(ProgramName(), endReason);
@@ -27,7 +32,8 @@ TEndDeadline::TEndDeadline(int status, std::chrono::seconds limit, std::string_v
     endStatus = status;
     endReason = reason;
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(limit).count();
-    CreateTimerQueueTimer(&timer, nullptr, EndNow, nullptr, static_cast<DWORD>(milliseconds), 0,
+    queue = CreateTimerQueue();
+    CreateTimerQueueTimer(&timer, queue, EndNow, nullptr, static_cast<DWORD>(milliseconds), 0,
                           WT_EXECUTEONLYONCE);
 }
 
@@ -36,7 +42,13 @@ TEndDeadline::~TEndDeadline()
     if (timer != nullptr)
     {
         // Waits for a callback that has begun, which then ends the process anyway.
-        DeleteTimerQueueTimer(nullptr, timer, INVALID_HANDLE_VALUE);
+        DeleteTimerQueueTimer(queue, timer, INVALID_HANDLE_VALUE);
         timer = nullptr;
+    }
+    if (queue != nullptr)
+    {
+        // Waits for the queue's thread to end.
+        DeleteTimerQueueEx(queue, INVALID_HANDLE_VALUE);
+        queue = nullptr;
     }
 }
