@@ -10,6 +10,12 @@ build64=$(realpath "$1")
 build32=$(realpath "$2")
 jobs=${ZIFFERNREIGEN_JOBS:-$(nproc)}
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+# Testing and unstable both name the coming release there (and "codename/sid" in
+# debian_version); which of the two the machine follows, only apt's index of its archive says.
+if [[ $(cat /etc/debian_version 2>/dev/null) == */sid ]]; then
+    release=$(apt-get indextargets --format '$(CODENAME)' 'Identifier: Packages' | grep -v -- - |
+        head -n 1)
+fi
 [[ -n $release ]] || release=sid
 status=0
 
