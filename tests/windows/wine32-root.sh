@@ -75,6 +75,16 @@ if [[ "$(cat "$root/.complete" 2>/dev/null)" != "${packages[*]}" ]]; then
     mount_system
     mount_into "$cache/archives-$release" /var/cache/apt/archives --bind
     cp /etc/resolv.conf "$root/etc/resolv.conf"
+    # The root trusts the archive as the machine's own apt does: a machine whose mirror keeps
+    # an index past its valid-until date (a frozen copy of unstable, whose index is valid for
+    # days only) has told its apt not to check that date, and the root's apt is told the same.
+    check_valid_until=true
+    if command -v apt-config >/dev/null; then
+        eval "$(apt-config shell check_valid_until Acquire::Check-Valid-Until)"
+    fi
+    if [[ $check_valid_until == false ]]; then
+        echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99ziffernreigen-valid-until"
+    fi
     in_root dpkg --add-architecture i386
     { in_root apt-get update -q && in_root apt-get install -y -q --no-install-recommends "${packages[@]}"; } \
         >"$root.log" 2>&1 || { tail -n 5 "$root.log"; skip "cannot install 32-bit Wine in the $release root"; }
