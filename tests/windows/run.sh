@@ -34,9 +34,8 @@ bash tests/windows/wine32-root.sh "$release" "${folders[@]}" -- bash -c "
     ctest --test-dir '$build64' --output-on-failure -R '^windows\.Installer\$' || status=1
     ctest --test-dir '$build32' --output-on-failure --parallel $jobs || status=1
     exit \$status" || root_status=$?
-if ((root_status == 77)); then
-    echo "skipped: the 32-bit Windows tests and the installers, without a root for 32-bit Wine"
-elif ((root_status != 0)); then
+# Status 77 is a skip, which wine32-root.sh has already given its one line for.
+if ((root_status != 0 && root_status != 77)); then
     status=1
 fi
 exit "$status"

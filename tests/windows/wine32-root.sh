@@ -6,7 +6,7 @@
 # command stay at the same place inside it, so that paths in the build keep their meaning.
 # Usage: wine32-root.sh RELEASE FOLDER... -- COMMAND [ARGUMENT...]
 # Status: the command's; 77 with one line on stdout, saying why, when the machine cannot make
-# the root (no root rights, no mirror).
+# the root (no root rights, no mirror, no 32-bit Wine that installs in the release).
 set -uo pipefail
 release=$1
 shift
@@ -24,7 +24,7 @@ packages=(wine wine32 wine64 cmake xvfb xauth openbox xdotool xclip x11-utils im
     binutils-mingw-w64-i686)
 
 skip() {
-    echo "skipped: the 32-bit Windows tests $*"
+    echo "skipped: the 32-bit Windows tests and the installers $*"
     exit 77
 }
 [[ $(id -u) -eq 0 ]] || skip "need root, for the root's chroot and its mounts"
@@ -87,7 +87,8 @@ if [[ "$(cat "$root/.complete" 2>/dev/null)" != "${packages[*]}" ]]; then
     fi
     in_root dpkg --add-architecture i386
     { in_root apt-get update -q && in_root apt-get install -y -q --no-install-recommends "${packages[@]}"; } \
-        >"$root.log" 2>&1 || { tail -n 5 "$root.log"; skip "cannot install 32-bit Wine in the $release root"; }
+        >"$root.log" 2>&1 ||
+        skip "cannot install 32-bit Wine in the $release root: $(grep -m 1 '^E: ' "$root.log") (see $root.log)"
     unmount_all
     echo "${packages[*]}" >"$root/.complete"
 fi
