@@ -88,7 +88,7 @@ if [[ "$(cat "$root/.complete" 2>/dev/null)" != "${packages[*]}" ]]; then
     in_root dpkg --add-architecture i386
     { in_root apt-get update -q && in_root apt-get install -y -q --no-install-recommends "${packages[@]}"; } \
         >"$root.log" 2>&1 ||
-        skip "cannot install 32-bit Wine in the $release root: $(grep -m 1 '^E: ' "$root.log") (see $root.log)"
+        skip "cannot install 32-bit Wine in the $release root: $(sed -n '/^E: /{s/^E: //;s/:$//;p;q}' "$root.log") (see $root.log)"
     unmount_all
     echo "${packages[*]}" >"$root/.complete"
 fi
