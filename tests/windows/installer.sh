@@ -35,8 +35,10 @@ expect_eq() {
 }
 
 bits=64
-# The 32-bit program in a prefix of 32-bit Windows alone, where it is the system's own width.
-[[ $arch == i686 ]] && bits=32 && export WINEARCH=win32
+# The 32-bit program in a prefix of 32-bit Windows alone, where the machine's Wine makes one.
+[[ $arch == i686 ]] && bits=32
+source "$source_dir/tests/windows/wine-arch.sh"
+export_wine_arch "$arch"
 name=ziffernreigen-$version-win$bits
 "$source_dir/tools/windows-package" "$arch" "$build" "$work/out" >"$work/package.log" 2>&1 ||
     { cat "$work/package.log"; echo "FAILED: the package could not be made"; exit 1; }

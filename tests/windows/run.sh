@@ -1,14 +1,26 @@
 #!/bin/bash
 # Runs the Windows builds' tests under Wine: the 64-bit program's in-process suite and its end
 # to end checks on the build machine's own 64-bit Wine; the 32-bit program's whole suite, and
-# both installers (NSIS makes 32-bit installers), in a Debian root of the build machine's
-# release that has 32-bit Wine, with the folders the tests read at their own places in it.
+# both installers (NSIS makes 32-bit installers), on that Wine too where it runs 32-bit programs
+# through WoW64, and otherwise in a Debian root of the build machine's release that has 32-bit
+# Wine, with the folders the tests read at their own places in it.
 # Usage: run.sh BUILD_X86_64 BUILD_I686
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 build64=$(realpath "$1")
 build32=$(realpath "$2")
 jobs=${ZIFFERNREIGEN_JOBS:-$(nproc)}
+status=0
+
+source tests/windows/wine-arch.sh
+if wine_is_wow64; then
+    ctest --test-dir "$build64" --output-on-failure --parallel "$jobs" || status=1
+    ctest --test-dir "$build32" --output-on-failure --parallel "$jobs" || status=1
+    exit "$status"
+fi
+
+ctest --test-dir "$build64" --output-on-failure --parallel "$jobs" -E '^windows\.Installer$' || status=1
+
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 # Testing and unstable both name the coming release there (and "codename/sid" in
 # debian_version); which of the two the machine follows, only apt's index of its archive says.
@@ -17,10 +29,6 @@ if [[ $(cat /etc/debian_version 2>/dev/null) == */sid ]]; then
         head -n 1)
 fi
 [[ -n $release ]] || release=sid
-status=0
-
-ctest --test-dir "$build64" --output-on-failure --parallel "$jobs" -E '^windows\.Installer$' || status=1
-
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/ziffernreigen/qt-windows
 folders=("$PWD" "$cache")
 for folder in /usr/lib/gcc/x86_64-w64-mingw32 /usr/lib/gcc/i686-w64-mingw32 /usr/x86_64-w64-mingw32 \
