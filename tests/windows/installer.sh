@@ -50,10 +50,14 @@ mkdir "$work/zip"
 shipped=$work/zip/$name
 gcc_support=libgcc_s_seh-1.dll
 [[ $bits == 32 ]] && gcc_support=libgcc_s_dw2-1.dll
+# The style plugin is the one that the build's Qt has, by its name from Qt 6.7 on or before.
+qt_plugins=$(sed -n 's|^Qt6_DIR:PATH=\(.*\)/lib/cmake/Qt6$|\1/plugins|p' "$build/CMakeCache.txt")
+style_plugin=qwindowsvistastyle.dll
+[[ -f $qt_plugins/styles/qmodernwindowsstyle.dll ]] && style_plugin=qmodernwindowsstyle.dll
 expect_eq "$(cd "$shipped" && find . -name '*.exe' -o -name '*.dll' | LC_ALL=C sort | tr '\n' ' ')" \
     "$(printf '%s\n' ./Qt6Core.dll ./Qt6Gui.dll ./Qt6Widgets.dll "./$gcc_support" ./libstdc++-6.dll \
         ./libwinpthread-1.dll ./plugins/platforms/qwindows.dll \
-        ./plugins/styles/qwindowsvistastyle.dll ./ziffernreigen.exe | LC_ALL=C sort | tr '\n' ' ')" \
+        "./plugins/styles/$style_plugin" ./ziffernreigen.exe | LC_ALL=C sort | tr '\n' ' ')" \
     "the zip holds the program, Qt's three libraries, two plugins and the runtime"
 for file in fonts/LiberationSans-Regular.ttf translations/qtbase_de.qm qt.conf \
     licenses/Ziffernreigen.txt licenses/Qt/LGPL-3.0-only.txt licenses/Qt/GPL-3.0-only.txt \
