@@ -1,4 +1,5 @@
-# Sourced by the Windows tests that make a Wine prefix or choose where the 32-bit program runs.
+# Sourced by the Windows tests that make a Wine prefix, choose where the 32-bit program runs,
+# or wait for the programs of a prefix.
 # The 32-bit program runs in a prefix of 32-bit Windows alone, where it is the system's own
 # width, when the machine's Wine makes one; a Wine built for WoW64 alone (Debian's from Wine 10
 # in unstable) makes 64-bit prefixes only and runs 32-bit programs in them, as a 64-bit Windows
@@ -20,3 +21,17 @@ export_wine_arch() {
         export WINEARCH=win32
     fi
 }
+
+# The machine's wineserver, which waits for and ends the programs of a prefix: on the PATH
+# where the release's Wine puts it there, and otherwise (unstable's, from Wine 10 on) in
+# Wine's own folder.
+if ! command -v wineserver >/dev/null; then
+    wineserver() {
+        local server
+        for server in /usr/lib/wine/wineserver /usr/lib/x86_64-linux-gnu/wine/wineserver; do
+            [[ -x $server ]] && { "$server" "$@"; return; }
+        done
+        echo "wineserver is missing" >&2
+        return 127
+    }
+fi
