@@ -14,6 +14,12 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 failures=0
 export WINEPREFIX=$work/wine WINEDEBUG=-all
+# The runtime folder that a desktop session gives its programs, where the test has none; Wine
+# from version 10 on looks there for a Wayland display first and complains on stderr without it.
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
 unset DISPLAY
 cleanup() {
