@@ -23,8 +23,15 @@ DESIGNED_FRAME="469 262 429 254"
 # A Wine prefix of the test's own, so that nothing of an earlier run or of the user's own
 # Wine counts; its wineserver, and every program in it, ends with the test.
 export WINEPREFIX=$E2E_WORK/wine WINEDEBUG=-all
-# The 32-bit program in a prefix of 32-bit Windows alone.
-[[ $ARCH == i686 ]] && export WINEARCH=win32
+# The runtime folder that a desktop session gives its programs, where the test has none; Wine
+# from version 10 on looks there for a Wayland display first and complains on stderr without it.
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+    export XDG_RUNTIME_DIR=$E2E_WORK/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
+# The 32-bit program in a prefix of 32-bit Windows alone, where the machine's Wine makes one.
+source "$E2E_DIR/../windows/wine-arch.sh"
+export_wine_arch "$ARCH"
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
 stop_wine() {
     wineserver -k 2>/dev/null

@@ -14,6 +14,12 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 failures=0
 export WINEPREFIX=$work/wine WINEDEBUG=-all
+# The runtime folder that a desktop session gives its programs, where the test has none; Wine
+# from version 10 on looks there for a Wayland display first and complains on stderr without it.
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
 unset DISPLAY
 cleanup() {
@@ -35,8 +41,10 @@ expect_eq() {
 }
 
 bits=64
-# The 32-bit program in a prefix of 32-bit Windows alone, where it is the system's own width.
-[[ $arch == i686 ]] && bits=32 && export WINEARCH=win32
+# The 32-bit program in a prefix of 32-bit Windows alone, where the machine's Wine makes one.
+[[ $arch == i686 ]] && bits=32
+source "$source_dir/tests/windows/wine-arch.sh"
+export_wine_arch "$arch"
 name=ziffernreigen-$version-win$bits
 "$source_dir/tools/windows-package" "$arch" "$build" "$work/out" >"$work/package.log" 2>&1 ||
     { cat "$work/package.log"; echo "FAILED: the package could not be made"; exit 1; }
@@ -48,10 +56,14 @@ mkdir "$work/zip"
 shipped=$work/zip/$name
 gcc_support=libgcc_s_seh-1.dll
 [[ $bits == 32 ]] && gcc_support=libgcc_s_dw2-1.dll
+# The style plugin is the one that the build's Qt has, by its name from Qt 6.7 on or before.
+qt_plugins=$(sed -n 's|^Qt6_DIR:PATH=\(.*\)/lib/cmake/Qt6$|\1/plugins|p' "$build/CMakeCache.txt")
+style_plugin=qwindowsvistastyle.dll
+[[ -f $qt_plugins/styles/qmodernwindowsstyle.dll ]] && style_plugin=qmodernwindowsstyle.dll
 expect_eq "$(cd "$shipped" && find . -name '*.exe' -o -name '*.dll' | LC_ALL=C sort | tr '\n' ' ')" \
     "$(printf '%s\n' ./Qt6Core.dll ./Qt6Gui.dll ./Qt6Widgets.dll "./$gcc_support" ./libstdc++-6.dll \
         ./libwinpthread-1.dll ./plugins/platforms/qwindows.dll \
-        ./plugins/styles/qwindowsvistastyle.dll ./ziffernreigen.exe | LC_ALL=C sort | tr '\n' ' ')" \
+        "./plugins/styles/$style_plugin" ./ziffernreigen.exe | LC_ALL=C sort | tr '\n' ' ')" \
     "the zip holds the program, Qt's three libraries, two plugins and the runtime"
 for file in fonts/LiberationSans-Regular.ttf translations/qtbase_de.qm qt.conf \
     licenses/Ziffernreigen.txt licenses/Qt/LGPL-3.0-only.txt licenses/Qt/GPL-3.0-only.txt \

@@ -2,12 +2,12 @@
 # Runs a Windows program of the build under Wine, as CMake's cross-compiling emulator: with the
 # folders given before "--" as the places Wine looks for its libraries (Qt's and the compiler's
 # runtime), in a Wine prefix of the build's own, made once, quiet about Wine's own workings.
-# A prefix for 32-bit programs is one of 32-bit Windows alone, in which 32-bit Wine runs them
-# as a 32-bit Windows does.
+# A prefix for 32-bit programs is one of 32-bit Windows alone where the machine's Wine makes one
+# (wine-arch.sh).
 # Usage: wine.sh PREFIX x86_64|i686 FOLDER... -- PROGRAM [ARGUMENT...]
 set -euo pipefail
 prefix=$1
-[[ $2 == i686 ]] && export WINEARCH=win32
+arch=$2
 shift 2
 path=""
 while [[ $1 != -- ]]; do
@@ -24,7 +24,12 @@ if [[ ! -f $prefix/system.reg ]]; then
     # The first of the tests that run at once makes the prefix; the others wait for it.
     (
         flock 9
-        [[ -f $prefix/system.reg ]] || env -u DISPLAY wineboot --init >/dev/null 2>&1
+        if [[ ! -f $prefix/system.reg ]]; then
+            # The prefix keeps its width, so only its making needs to be told it.
+            source "$(dirname "$0")/wine-arch.sh"
+            export_wine_arch "$arch"
+            env -u DISPLAY wineboot --init >/dev/null 2>&1
+        fi
     ) 9>"$prefix.lock"
 fi
 exec wine "$@"

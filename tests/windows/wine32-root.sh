@@ -6,7 +6,7 @@
 # command stay at the same place inside it, so that paths in the build keep their meaning.
 # Usage: wine32-root.sh RELEASE FOLDER... -- COMMAND [ARGUMENT...]
 # Status: the command's; 77 with one line on stdout, saying why, when the machine cannot make
-# the root (no root rights, no mirror).
+# the root (no root rights, no mirror, no 32-bit Wine that installs in the release).
 set -uo pipefail
 release=$1
 shift
@@ -24,7 +24,7 @@ packages=(wine wine32 wine64 cmake xvfb xauth openbox xdotool xclip x11-utils im
     binutils-mingw-w64-i686)
 
 skip() {
-    echo "skipped: the 32-bit Windows tests $*"
+    echo "skipped: the 32-bit Windows tests and the installers $*"
     exit 77
 }
 [[ $(id -u) -eq 0 ]] || skip "need root, for the root's chroot and its mounts"
@@ -75,9 +75,20 @@ if [[ "$(cat "$root/.complete" 2>/dev/null)" != "${packages[*]}" ]]; then
     mount_system
     mount_into "$cache/archives-$release" /var/cache/apt/archives --bind
     cp /etc/resolv.conf "$root/etc/resolv.conf"
+    # The root trusts the archive as the machine's own apt does: a machine whose mirror keeps
+    # an index past its valid-until date (a frozen copy of unstable, whose index is valid for
+    # days only) has told its apt not to check that date, and the root's apt is told the same.
+    check_valid_until=true
+    if command -v apt-config >/dev/null; then
+        eval "$(apt-config shell check_valid_until Acquire::Check-Valid-Until)"
+    fi
+    if [[ $check_valid_until == false ]]; then
+        echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99ziffernreigen-valid-until"
+    fi
     in_root dpkg --add-architecture i386
     { in_root apt-get update -q && in_root apt-get install -y -q --no-install-recommends "${packages[@]}"; } \
-        >"$root.log" 2>&1 || { tail -n 5 "$root.log"; skip "cannot install 32-bit Wine in the $release root"; }
+        >"$root.log" 2>&1 ||
+        skip "cannot install 32-bit Wine in the $release root: $(sed -n '/^E: /{s/^E: //;s/:$//;p;q}' "$root.log") (see $root.log)"
     unmount_all
     echo "${packages[*]}" >"$root/.complete"
 fi
