@@ -176,17 +176,29 @@ PROGRAM=run
 start_program
 expect_eq "$(xdotool getwindowname "$WINDOW")" "Ziffernreigen" "window title"
 # Under Wine the frame is the X window manager's, whose size Wine tells the program only as a
-# guess of its own (Windows draws the frame itself, and there the program fits it exactly): the
-# place and size are held to within a few pixels of the design.
-near_design() {
-    local actual designed=($DESIGNED_FRAME) i
-    read -r -a actual < <(outer_geometry)
-    for i in 0 1 2 3; do
-        ((${actual[i]:-9999} - ${designed[i]} <= 6 && ${designed[i]} - ${actual[i]:-9999} <= 6)) || return 1
-    done
+# guess of its own (Windows draws the frame itself, and there the program fits it exactly).
+# Under Wine 8 the outer window, the X frame with it, comes within a few pixels of the design.
+# Wine 10 keeps the frame as Windows reckons it, a caption above the client and no border, and
+# puts the X client where Windows' client would be, with the X frame around it: there the
+# client fills the designed rectangle but for the caption at its top.
+near() {
+    ((${1:-9999} - $2 <= 6 && $2 - ${1:-9999} <= 6))
 }
-if await "the outer window near its designed place and size" near_design; then
-    echo "ok: outer window at $(outer_geometry), designed $DESIGNED_FRAME"
+near_design() {
+    local outer client designed=($DESIGNED_FRAME) i caption
+    read -r -a outer < <(outer_geometry)
+    for i in 0 1 2 3; do
+        near "${outer[i]}" "${designed[i]}" || break
+    done
+    ((i == 4)) && return 0
+    read -r -a client < <(client_geometry)
+    caption=$((client[1] - designed[1]))
+    near "${client[0]}" "${designed[0]}" && near "${client[2]}" "${designed[2]}" &&
+        near "$((client[1] + client[3]))" "$((designed[1] + designed[3]))" &&
+        ((caption >= 0 && caption <= 40))
+}
+if await "the window in its designed rectangle" near_design; then
+    echo "ok: client at $(client_geometry), outer window at $(outer_geometry), designed $DESIGNED_FRAME"
 fi
 screenshot windows-start
 type_text "Hallo"
