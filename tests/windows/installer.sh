@@ -5,11 +5,12 @@
 # The installer, run silently, puts the same files into the programs' folder, a Start-menu
 # entry and an entry in the list of installed programs, and the installed program answers;
 # its uninstaller, run silently, leaves nothing of them behind.
-# Usage: installer.sh x86_64|i686 BUILD_DIR VERSION
+# Usage: installer.sh x86_64|i686 BUILD_DIR VERSION STYLE_PLUGIN
 set -uo pipefail
 arch=$1
 build=$2
 version=$3
+style_plugin=$4
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 failures=0
@@ -51,7 +52,7 @@ gcc_support=libgcc_s_seh-1.dll
 expect_eq "$(cd "$shipped" && find . -name '*.exe' -o -name '*.dll' | LC_ALL=C sort | tr '\n' ' ')" \
     "$(printf '%s\n' ./Qt6Core.dll ./Qt6Gui.dll ./Qt6Widgets.dll "./$gcc_support" ./libstdc++-6.dll \
         ./libwinpthread-1.dll ./plugins/platforms/qwindows.dll \
-        ./plugins/styles/qwindowsvistastyle.dll ./ziffernreigen.exe | LC_ALL=C sort | tr '\n' ' ')" \
+        "./plugins/styles/$style_plugin" ./ziffernreigen.exe | LC_ALL=C sort | tr '\n' ' ')" \
     "the zip holds the program, Qt's three libraries, two plugins and the runtime"
 for file in fonts/LiberationSans-Regular.ttf translations/qtbase_de.qm qt.conf \
     licenses/Ziffernreigen.txt licenses/Qt/LGPL-3.0-only.txt licenses/Qt/GPL-3.0-only.txt \
