@@ -18,9 +18,10 @@ ctest --test-dir "$build64" --output-on-failure --parallel "$jobs" -E '^windows\
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/ziffernreigen/qt-windows
 folders=("$PWD" "$cache")
 for folder in /usr/lib/gcc/x86_64-w64-mingw32 /usr/lib/gcc/i686-w64-mingw32 /usr/x86_64-w64-mingw32 \
-    /usr/i686-w64-mingw32 /usr/share/fonts/truetype/liberation2 /usr/share/doc/gcc-mingw-w64-base \
-    /usr/share/doc/mingw-w64-common /usr/share/doc/fonts-liberation2; do
-    folders+=("$folder")
+    /usr/i686-w64-mingw32 /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation \
+    /usr/share/doc/gcc-mingw-w64-base /usr/share/doc/mingw-w64-common /usr/share/doc/fonts-liberation2; do
+    # Of the two folders of the font, a release may have only one.
+    [[ -d $folder ]] && folders+=("$folder")
 done
 root_status=0
 bash tests/windows/wine32-root.sh "$release" "${folders[@]}" -- bash -c "
