@@ -25,6 +25,12 @@ export WINEPREFIX=$E2E_WORK/wine WINEDEBUG=-all
 # The 32-bit program in a prefix of 32-bit Windows alone.
 [[ $ARCH == i686 ]] && export WINEARCH=win32
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
+# Without a display, Wine from version 10 on tries Wayland, whose library says on stderr that
+# there is no runtime folder where the user has none (as under CI): a folder of the test's
+# own, with no compositor in it, leaves stderr to the program.
+export XDG_RUNTIME_DIR=$E2E_WORK/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY
 stop_wine() {
     wineserver -k 2>/dev/null
     e2e_cleanup

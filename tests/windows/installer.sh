@@ -16,7 +16,12 @@ work=$(mktemp -d)
 failures=0
 export WINEPREFIX=$work/wine WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
-unset DISPLAY
+unset DISPLAY WAYLAND_DISPLAY
+# Without a display, Wine from version 10 on tries Wayland, whose library says on stderr that
+# there is no runtime folder where the user has none (as under CI): a folder of the test's
+# own, with no compositor in it, leaves the program's answer alone.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 cleanup() {
     wineserver -k 2>/dev/null
     rm -rf "$work"
