@@ -4,15 +4,21 @@
 # width, when the machine's Wine makes one; a Wine built for WoW64 alone (Debian's from Wine 10
 # in unstable) makes 64-bit prefixes only and runs 32-bit programs in them, as a 64-bit Windows
 # does. Wine tells which it is only by refusing a 32-bit prefix, which it does before it looks
-# for the prefix, so the question is asked of a prefix that cannot be made.
+# for the prefix, so the question is asked of a prefix that cannot be made. A 64-bit Wine
+# without its 32-bit half refuses the same way (Debian 13's wine64 without wine32), but runs
+# no 32-bit program: WoW64 needs Wine's own 32-bit Windows libraries beside the 64-bit ones.
 
 # Status 0 when the machine's Wine runs 32-bit programs through WoW64 in a 64-bit prefix.
 wine_is_wow64() {
-    local probe answer
+    local probe answer folder
     probe=$(mktemp -d)
     answer=$(WINEARCH=win32 WINEPREFIX=$probe/absent/prefix WINEDEBUG=-all wine cmd /c exit 2>&1 </dev/null)
     rm -rf "$probe"
-    [[ $answer == *"not supported in wow64 mode"* ]]
+    [[ $answer == *"not supported in wow64 mode"* ]] || return 1
+    for folder in /usr/lib/x86_64-linux-gnu/wine /usr/lib/wine /usr/lib64/wine; do
+        [[ -f $folder/i386-windows/ntdll.dll ]] && return 0
+    done
+    return 1
 }
 
 # Exports WINEARCH for a prefix of the given architecture (x86_64 or i686).
