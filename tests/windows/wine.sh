@@ -19,6 +19,12 @@ export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEPATH=$path
 # No menu entries or file associations in the user's desktop, and no offer to install Wine's
 # Mono or Gecko, which the programs here do not use.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
+# The runtime folder that a desktop session gives its programs, where the test has none; Wine
+# from version 10 on looks there for a Wayland display first and complains on stderr without it.
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+    export XDG_RUNTIME_DIR=$prefix-runtime
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+fi
 if [[ ! -f $prefix/system.reg ]]; then
     mkdir -p "$prefix"
     # The first of the tests that run at once makes the prefix; the others wait for it.
