@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -62,6 +63,26 @@ class TForm::TWindow : public QWidget
         const auto pixels = [ratio](int side) { return qRound(side * ratio); };
         return {pixels(frame.left()), pixels(frame.top()), pixels(frame.right()),
                 pixels(frame.bottom())};
+    }
+
+    // The client area's size as the window system has it now, in the window's units: where a
+    // window manager frames the window, the X server's, which a window manager's report, and
+    // Qt's size taken from it, may not match (WindowSizeOnServer says when); Qt's elsewhere.
+    QSize SizeOnServer() const
+    {
+        const QWindow* window = windowHandle();
+        if (window == nullptr)
+        {
+            return size();
+        }
+        const std::optional<TWindowSize> onServer =
+            WindowSizeOnServer(static_cast<TNativeWindow>(window->winId()));
+        if (!onServer.has_value())
+        {
+            return size();
+        }
+        const qreal ratio = window->devicePixelRatio();
+        return {qRound(onServer->Width / ratio), qRound(onServer->Height / ratio)};
     }
 
     // From now on, the form hears each frame that the window manager sets or changes, once Qt
@@ -296,10 +317,11 @@ void TForm::FinishReading(TBadge<TFormBuilder>)
 //             window manager that puts the fitted window off its placed corner or size has
 //             them asked for again, a few times (KeepPlacedBounds).
 //   owned     (not holdsPlacement_): the window manager or the user has maximized the window,
-//             given it a client size the program never asked for, or moved it off its corner
-//             after it was put back there. From here on they own
-//             it: each move or resize is recorded, and bounds set by the program take the
-//             frame off the outer size (ApplyBounds).
+//             given it a client size the program never asked for (one that the window has on
+//             the X server, not only in a report that may have come by mistake), or moved it
+//             off its corner after it was put back there. From here on they own it: each move
+//             or resize is recorded, and bounds set by the program take the frame off the
+//             outer size (ApplyBounds).
 void TForm::PlaceOnScreen()
 {
     // The design's place and outer size, kept whole on a screen too small for them.
@@ -342,10 +364,16 @@ void TForm::WindowGeometryChanged()
     // A window manager may keep a window it frames hidden a moment (mutter 48 does): that
     // sizes nothing, unlike maximizing it or filling the screen with it.
     const Qt::WindowStates state = window_.windowState();
+    const auto wasAsked = [this](const QSize& size)
+    {
+        return std::ranges::any_of(askedClientSizes_, [&size](const TClientSize& asked)
+                                   { return asked.Near(size.width(), size.height()); });
+    };
+    // A size never asked for that the window does not have on the server is a report that
+    // came to the window by mistake, not the window manager's choice.
     if (holdsPlacement_ && window_.isVisible() &&
         (state.testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen) ||
-         std::ranges::none_of(askedClientSizes_, [this](const TClientSize& asked)
-                              { return asked.Near(window_.width(), window_.height()); })))
+         (!wasAsked(window_.size()) && !wasAsked(window_.SizeOnServer()))))
     {
         holdsPlacement_ = false;
     }

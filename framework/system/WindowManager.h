@@ -23,6 +23,13 @@ struct TFrameExtents
     int Bottom = 0;
 };
 
+// The size of a window's client area, side by side.
+struct TWindowSize
+{
+    int Width = 0;
+    int Height = 0;
+};
+
 // Whether a window manager frames the program's windows once they are shown: on X11, where it
 // draws the frame in the screen's own pixels, unscaled however the program's pixels are
 // scaled. Elsewhere the only frame a window can have is the one the toolkit draws itself (on
@@ -38,6 +45,13 @@ std::optional<TFrameExtents> AnnouncedFrame(TNativeWindow window);
 // (_NET_FRAME_EXTENTS among the root's _NET_SUPPORTED): until it has announced one, such a
 // window manager has not framed the window.
 bool WindowManagerAnnouncesFrames(TNativeWindow window);
+
+// The size that the X server gives window now, in the screen's own pixels; nothing where no
+// window manager frames windows, or the window is gone. A window manager's report of the size
+// may be wrong: mutter, unmanaging a window whose program has just ended, sends that window's
+// last size to its number, which the X server may already have given to a window of the next
+// program that connected.
+std::optional<TWindowSize> WindowSizeOnServer(TNativeWindow window);
 
 // Hears the window manager set or change the frame extents of one window: from its making
 // on, changed is called each time, once the toolkit has read the new frame. The toolkit notes

@@ -251,6 +251,34 @@ def walk(node):
 walk(json.load(sys.stdin))'
 }
 
+# A window manager that tells the window, before it frames it, a size that the window does not
+# have and the program never asked for, as mutter does when it unmanages the previous program's
+# window after the X server has given its number to the new window: the outer window still
+# comes to its designed place and size once openbox frames it, and keeps them.
+desktop_stale_size_report() {
+    local report=${E2E_STALE_SIZE_REPORT:?the stand-in window manager}
+    start_x_server
+    "$report" 469 262 429 217 >"$E2E_WORK/report.log" 2>&1 &
+    local report_pid=$!
+    E2E_PIDS+=("$report_pid")
+    await "the stand-in to redirect map requests" grep -qsx ready "$E2E_WORK/report.log" ||
+        { cat "$E2E_WORK/report.log"; finish; }
+    "$PROGRAM" >"$E2E_WORK/program.log" 2>&1 &
+    PROGRAM_PID=$!
+    E2E_PIDS+=("$PROGRAM_PID")
+    # It ends once the program has handled the report and the window is mapped.
+    await "the program to handle the report" sh -c "! kill -0 $report_pid 2>/dev/null" ||
+        { cat "$E2E_WORK/report.log"; finish; }
+    wait "$report_pid"
+    expect_eq "$?" 0 "the stand-in reported a size and mapped the window"
+    start_window_manager
+    await "the window to be framed" window_managed || finish
+    expect_eq "$(watch_answer "$E2E_DEADLINE" is-not "$DESIGNED_FRAME" outer_geometry)" \
+        "$DESIGNED_FRAME" "the outer window at its designed place and size"
+    expect_eq "$(holds_for 1 "$DESIGNED_FRAME" outer_geometry)" "$DESIGNED_FRAME" \
+        "the outer window keeps its designed place and size"
+}
+
 # A Wayland session's variables whose compositor is gone, beside a good X display: the
 # window opens on X, in its designed place, and the start says nothing.
 desktop_stale_wayland_beside_x() {

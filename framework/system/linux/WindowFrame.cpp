@@ -94,6 +94,29 @@ std::optional<TFrameExtents> AnnouncedFrame(TNativeWindow window)
                          static_cast<int>(extents[1]), static_cast<int>(extents[3])};
 }
 
+std::optional<TWindowSize> WindowSizeOnServer(TNativeWindow window)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr)
+    {
+        return std::nullopt;
+    }
+    const TXcbCalls& xcb = XcbCalls();
+    // A window that is gone answers with an error, which the missing reply says as well;
+    // taken here, it does not reach Qt, which would print it.
+    xcb_generic_error_t* error = nullptr;
+    const TReplyPointer<xcb_get_geometry_reply_t> geometry(
+        xcb.GetGeometryReply(
+            connection, xcb.GetGeometry(connection, static_cast<xcb_window_t>(window)), &error),
+        &std::free);
+    std::free(error);
+    if (geometry == nullptr)
+    {
+        return std::nullopt;
+    }
+    return TWindowSize{geometry->width, geometry->height};
+}
+
 bool WindowManagerAnnouncesFrames(TNativeWindow window)
 {
     xcb_connection_t* connection = X11Connection();

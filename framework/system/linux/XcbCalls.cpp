@@ -18,7 +18,8 @@ bool TXcbCalls::Complete() const
     return InternAtom != nullptr && InternAtomReply != nullptr && GetWindowAttributes != nullptr &&
            GetWindowAttributesReply != nullptr && GetProperty != nullptr &&
            GetPropertyReply != nullptr && QueryTree != nullptr && QueryTreeReply != nullptr &&
-           MapWindow != nullptr && Flush != nullptr;
+           GetGeometry != nullptr && GetGeometryReply != nullptr && MapWindow != nullptr &&
+           Flush != nullptr;
 }
 
 const TXcbCalls& XcbCalls()
@@ -39,6 +40,8 @@ const TXcbCalls& XcbCalls()
             Resolve<decltype(&xcb_get_property_reply)>(xcb, "xcb_get_property_reply"),
             Resolve<decltype(&xcb_query_tree)>(xcb, "xcb_query_tree"),
             Resolve<decltype(&xcb_query_tree_reply)>(xcb, "xcb_query_tree_reply"),
+            Resolve<decltype(&xcb_get_geometry)>(xcb, "xcb_get_geometry"),
+            Resolve<decltype(&xcb_get_geometry_reply)>(xcb, "xcb_get_geometry_reply"),
             Resolve<decltype(&xcb_map_window)>(xcb, "xcb_map_window"),
             Resolve<decltype(&xcb_flush)>(xcb, "xcb_flush"),
         };

@@ -19,6 +19,8 @@ struct TXcbCalls
     decltype(&xcb_get_property_reply) GetPropertyReply;
     decltype(&xcb_query_tree) QueryTree;
     decltype(&xcb_query_tree_reply) QueryTreeReply;
+    decltype(&xcb_get_geometry) GetGeometry;
+    decltype(&xcb_get_geometry_reply) GetGeometryReply;
     decltype(&xcb_map_window) MapWindow;
     decltype(&xcb_flush) Flush;
 

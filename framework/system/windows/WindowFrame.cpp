@@ -18,6 +18,11 @@ std::optional<TFrameExtents> AnnouncedFrame(TNativeWindow)
     return std::nullopt;
 }
 
+std::optional<TWindowSize> WindowSizeOnServer(TNativeWindow)
+{
+    return std::nullopt;
+}
+
 bool WindowManagerAnnouncesFrames(TNativeWindow)
 {
     return false;
