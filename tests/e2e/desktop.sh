@@ -296,10 +296,10 @@ client_size_is() {
 # input before the copy, which can take a while after a burst.
 memo_text() {
     local unread="(nothing copied)"
-    # xclip stays behind to serve the text until another client takes the clipboard; it must
-    # not keep the output of the command substitution that memo_text runs in open, or a
-    # program that never copies would hold the test past every deadline.
-    printf '%s' "$unread" | xclip -selection clipboard >/dev/null 2>&1
+    printf '%s' "$unread" >"$E2E_WORK/unread"
+    # Waited for without a word: memo_text runs in a command substitution, where a failure
+    # would not count, and a clipboard never taken shows in the text compared.
+    put_on_clipboard "$E2E_WORK/unread" || true
     click_at "${MEMO[@]}"
     press_keys ctrl+a ctrl+c ctrl+End
     watch_answer "$E2E_DEADLINE" is "$unread" clipboard_text
@@ -307,6 +307,22 @@ memo_text() {
 
 clipboard_text() {
     xclip -o -selection clipboard 2>/dev/null
+}
+
+# Puts the file $1 on the clipboard and returns once the clipboard holds it. xclip takes the
+# clipboard from a process of its own, which stays behind to serve it until another client
+# takes it; a paste or a copy before it has taken it would meet the clipboard's previous
+# owner, such as the program with the memo's text it copied last. That process must not
+# keep the output of a command substitution open, or a program that never copies would
+# hold the test past every deadline.
+put_on_clipboard() {
+    xclip -selection clipboard <"$1" >/dev/null 2>&1
+    wait_until "$E2E_DEADLINE" clipboard_begins_as "$1"
+}
+
+# True when the clipboard's text begins as the file $1 does.
+clipboard_begins_as() {
+    [[ "$(clipboard_text | head -c 256)" == "$(head -c 256 "$1")" ]]
 }
 
 # Saves a picture of the window with its frame next to the test log.

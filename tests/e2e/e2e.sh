@@ -324,7 +324,7 @@ scenario_soak() {
         press_keys ctrl+End Return
         type_text "Notiz $round"
         press_keys Return
-        xclip -selection clipboard <"$E2E_WORK/paste.txt"
+        put_on_clipboard "$E2E_WORK/paste.txt" || fail "xclip did not take the clipboard"
         press_keys ctrl+v
         printf '\nNotiz %d\n' "$round" >>"$E2E_WORK/expected.txt"
         cat "$E2E_WORK/paste.txt" >>"$E2E_WORK/expected.txt"
