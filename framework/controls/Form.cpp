@@ -65,9 +65,9 @@ class TForm::TWindow : public QWidget
                 pixels(frame.bottom())};
     }
 
-    // The client area's size as the window system has it now, in the window's units: where a
-    // window manager frames the window, the X server's, which a window manager's report, and
-    // Qt's size taken from it, may not match (WindowSizeOnServer says when); Qt's elsewhere.
+    // The client area's size as the window system has it now, in the window's units: on X11
+    // the X server's, which a window manager's report, and Qt's size taken from it, may not
+    // match (WindowSizeOnServer says when); Qt's elsewhere.
     QSize SizeOnServer() const
     {
         const QWindow* window = windowHandle();

@@ -46,11 +46,11 @@ std::optional<TFrameExtents> AnnouncedFrame(TNativeWindow window);
 // window manager has not framed the window.
 bool WindowManagerAnnouncesFrames(TNativeWindow window);
 
-// The size that the X server gives window now, in the screen's own pixels; nothing where no
-// window manager frames windows, or the window is gone. A window manager's report of the size
-// may be wrong: mutter, unmanaging a window whose program has just ended, sends that window's
-// last size to its number, which the X server may already have given to a window of the next
-// program that connected.
+// The size that the X server gives window now, in the screen's own pixels; nothing where the
+// window system keeps no size apart from the toolkit's (Wayland, Windows), or the window is
+// gone. A window manager's report of the size may be wrong: mutter, unmanaging a window whose
+// program has just ended, sends that window's last size to its number, which the X server may
+// already have given to a window of the next program that connected.
 std::optional<TWindowSize> WindowSizeOnServer(TNativeWindow window);
 
 // Hears the window manager set or change the frame extents of one window: from its making
