@@ -43,9 +43,11 @@ void LeadToConsole(DWORD which, FILE* stream)
     // What a library writes to the C library's stream goes there as well, where the C library
     // reopens the stream: freopen reopens the stream itself, so nothing new is left to close.
     // Wine's C library reopens no stream that had no handle when the program started; such a
-    // stream leads nowhere, as it did, and the program's own lines still reach the handle, so
-    // a failed reopen is no error.
-    std::freopen("CONOUT$", "w", stream);
+    // stream leads nowhere, as it did, and the program's own lines still reach the handle.
+    if (std::freopen("CONOUT$", "w", stream) != stream)
+    {
+        return;
+    }
 }
 
 // Writes all of bytes to a file or a pipe.
