@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QPoint>
 #include <QScreen>
 #include <QSize>
 #include <QWidget>
@@ -83,6 +84,26 @@ class TForm::TWindow : public QWidget
         }
         const qreal ratio = window->devicePixelRatio();
         return {qRound(onServer->Width / ratio), qRound(onServer->Height / ratio)};
+    }
+
+    // Where the client area's corner goes for the outer window's corner at outer, worked out
+    // from the frame that a window manager has put around the window, shown; nothing where no
+    // window manager frames it, or it has no frame yet. The frame is in the screen's pixels, the
+    // corner in the window's units.
+    std::optional<QPoint> ClientCornerInFrame(const QPoint& outer) const
+    {
+        const QWindow* window = windowHandle();
+        if (window == nullptr || !isVisible() || !WindowManagerFramesWindows())
+        {
+            return std::nullopt;
+        }
+        const QMargins frame = FramePixels();
+        if (frame.isNull())
+        {
+            return std::nullopt;
+        }
+        const qreal ratio = window->devicePixelRatio();
+        return outer + QPoint(qRound(frame.left() / ratio), qRound(frame.top() / ratio));
     }
 
     // From now on, the form hears each frame that the window manager sets or changes, once Qt
@@ -455,6 +476,17 @@ void TForm::ApplyBounds()
     // screen's pixels, so that on a scaled screen the client area is the one of an unscaled
     // screen, scaled, and the frame just what the window manager draws around it.
     const TClientSize client = ClientSize();
+    // Qt's move() works out the client's corner from the frame that it last noted for the
+    // window, and it notes the frame only when the window moves or is resized. A window
+    // manager that announces its frame after it has framed and moved the window (KWin now and
+    // then does) leaves that frame at nothing, and the window would go with its client's
+    // corner, not its frame's, to the place asked for. Where a window manager's frame is
+    // known, the client's corner is worked out from that frame instead.
+    if (const std::optional<QPoint> corner = window_.ClientCornerInFrame(QPoint(Left(), Top())))
+    {
+        window_.setGeometry(corner->x(), corner->y(), client.Width, client.Height);
+        return;
+    }
     window_.move(Left(), Top());
     window_.resize(client.Width, client.Height);
 }

@@ -29,6 +29,7 @@ declare -A X11_WINDOW_MANAGERS=(
     [xfwm4]="xfwm4 --compositor=off --sm-client-disable"
     [marco]="marco --no-composite"
     [mutter]="mutter --x11 --replace --sm-disable"
+    [kwin]="kwin_x11 --replace"
 )
 # The option that makes a window manager of the table, which can be other things as well, run
 # as an X11 window manager. A release whose window manager does not offer it has no such mode
@@ -54,7 +55,8 @@ wm_running() {
 
 # Under the window manager of the table's row $1: in each start, the outer window comes to
 # its designed place and size and stays there, also where the window manager sets the frame
-# only after it has framed and shown the window (mutter 48).
+# only after it has framed and shown the window (mutter 48), or announces it only after it has
+# framed and moved the window, which Qt then does not note for the window (KWin, now and then).
 x11_frame() {
     local name=$1 command=${X11_WINDOW_MANAGERS[$1]} start
     needs "${command%% *}"
