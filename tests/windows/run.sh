@@ -12,13 +12,23 @@ build32=$(realpath "$2")
 jobs=${ZIFFERNREIGEN_JOBS:-$(nproc)}
 status=0
 
+# Each build's Wine prefix is made before its tests are listed. The listing runs each test
+# program under a timeout of its own, and the first program that runs makes the prefix, which
+# on a busy machine can take longer than that (Wine 10 in WoW64 mode most of all).
+make_prefix() {
+    bash tests/windows/wine.sh "$1/wine-prefix" "$2" -- cmd /c exit </dev/null >/dev/null 2>&1
+}
+
 source tests/windows/wine-arch.sh
 if wine_is_wow64; then
+    make_prefix "$build64" x86_64
+    make_prefix "$build32" i686
     ctest --test-dir "$build64" --output-on-failure --parallel "$jobs" || status=1
     ctest --test-dir "$build32" --output-on-failure --parallel "$jobs" || status=1
     exit "$status"
 fi
 
+make_prefix "$build64" x86_64
 ctest --test-dir "$build64" --output-on-failure --parallel "$jobs" -E '^windows\.Installer$' || status=1
 
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
@@ -40,6 +50,7 @@ done
 root_status=0
 bash tests/windows/wine32-root.sh "$release" "${folders[@]}" -- bash -c "
     status=0
+    bash '$PWD/tests/windows/wine.sh' '$build32/wine-prefix' i686 -- cmd /c exit </dev/null >/dev/null 2>&1
     ctest --test-dir '$build64' --output-on-failure -R '^windows\.Installer\$' || status=1
     ctest --test-dir '$build32' --output-on-failure --parallel $jobs || status=1
     exit \$status" || root_status=$?
