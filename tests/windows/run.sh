@@ -31,14 +31,7 @@ fi
 make_prefix "$build64" x86_64
 ctest --test-dir "$build64" --output-on-failure --parallel "$jobs" -E '^windows\.Installer$' || status=1
 
-release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-# Testing and unstable both name the coming release there (and "codename/sid" in
-# debian_version); which of the two the machine follows, only apt's index of its archive says.
-if [[ $(cat /etc/debian_version 2>/dev/null) == */sid ]]; then
-    release=$(apt-get indextargets --format '$(CODENAME)' 'Identifier: Packages' | grep -v -- - |
-        head -n 1)
-fi
-[[ -n $release ]] || release=sid
+release=$(machine_release)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/ziffernreigen/qt-windows
 folders=("$PWD" "$cache")
 for folder in /usr/lib/gcc/x86_64-w64-mingw32 /usr/lib/gcc/i686-w64-mingw32 /usr/x86_64-w64-mingw32 \

@@ -1,5 +1,5 @@
 # Sourced by the Windows tests that make a Wine prefix, choose where the 32-bit program runs,
-# or wait for the programs of a prefix.
+# or wait for the programs of a prefix, and by the test command, which makes that root early.
 # The 32-bit program runs in a prefix of 32-bit Windows alone, where it is the system's own
 # width, when the machine's Wine makes one; a Wine built for WoW64 alone (Debian's from Wine 10
 # in unstable) makes 64-bit prefixes only and runs 32-bit programs in them, as a 64-bit Windows
@@ -19,6 +19,20 @@ wine_is_wow64() {
         [[ -f $folder/i386-windows/ntdll.dll ]] && return 0
     done
     return 1
+}
+
+# The machine's Debian release, whose root with 32-bit Wine the 32-bit program's tests run in.
+machine_release() {
+    local release
+    release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    # Testing and unstable both name the coming release there (and "codename/sid" in
+    # debian_version); which of the two the machine follows, only apt's index of its archive
+    # says.
+    if [[ $(cat /etc/debian_version 2>/dev/null) == */sid ]]; then
+        release=$(apt-get indextargets --format '$(CODENAME)' 'Identifier: Packages' |
+            grep -v -- - | head -n 1)
+    fi
+    echo "${release:-sid}"
 }
 
 # Exports WINEARCH for a prefix of the given architecture (x86_64 or i686).
